@@ -1,0 +1,49 @@
+# Pairwell Ex: the two commands a newcomer needs, `make test` and `make demo`.
+BUILD   ?= build
+NATIVE  ?= $(BUILD)/native
+JOBS    ?= $(shell nproc)
+WERROR  ?= $(if $(CI),ON,OFF)
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps configure build dist native test test-cross test-native fuzz demo bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DPW_WERROR=$(WERROR) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+dist: build
+	@ls $(BUILD)/dist
+
+native: deps
+	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DPW_SANITIZE=ON -DPW_WERROR=$(WERROR) \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(NATIVE) -j $(JOBS) >/dev/null
+
+test-cross: build
+	@scripts/wine-template.sh $(BUILD)/wine
+	@cd $(BUILD) && PW_WINE_ROOT=$(CURDIR)/$(BUILD)/wine ctest -j $(JOBS) --output-on-failure
+
+test-native: native
+	@cd $(NATIVE) && ctest -j $(JOBS) --output-on-failure
+
+fuzz: native
+	@scripts/run-fuzz.sh $(NATIVE) $(FUZZ_SECONDS)
+
+test: test-native fuzz test-cross
+
+demo: build
+	@scripts/demo.sh $(BUILD)
+
+bench: build native
+	@scripts/bench.sh $(BUILD) $(NATIVE)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,32 @@
+# Test programs: GoogleTest, one program per suite, one ctest entry per program.
+# Cross builds run them through scripts/wine-run.sh (the toolchain's emulator), which
+# gives every program a Wine prefix of its own so `ctest -j` is safe.
+if(WIN32)
+  set(PW_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${PW_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  set(PW_GTEST_LIBS gtest gtest_main)
+else()
+  find_package(GTest REQUIRED)
+  set(PW_GTEST_LIBS GTest::gtest GTest::gtest_main)
+endif()
+
+# pw_add_test(<name> SOURCES ... [LIBS ...] [SCREEN] [TIMEOUT s])
+# SCREEN: the program needs a real display (Xvfb) instead of Wine's null driver.
+function(pw_add_test name)
+  cmake_parse_arguments(T "SCREEN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${PW_GTEST_LIBS})
+  if(WIN32)
+    target_link_options(${name} PRIVATE -mconsole)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  if(T_SCREEN)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "PW_WINE_SCREEN=1")
+  endif()
+endfunction()

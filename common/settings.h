@@ -1,0 +1,45 @@
+// corvane.ini: the settings file beside the module, read and written key by key.
+#ifndef PW_COMMON_SETTINGS_H
+#define PW_COMMON_SETTINGS_H
+
+#include <stdint.h>
+
+#include "text.h"
+
+extern const char kSettingsFileName[];   // "corvane.ini"
+extern const char kOptionSection[];      // "PWWOption"
+extern const char kPathSection[];        // "Path"
+
+// Outlook conduit vendors (SyncMode); any other stored value counts as Palm's.
+enum OutlookVendor { kVendorPalm = 1, kVendorPocketMirror = 2, kVendorCompanionLink = 3 };
+
+// Full path of corvane.ini beside this module. Returns false for a null buffer.
+bool GetSettingsFilePath(char path[kPathSize]);
+
+int  ReadSyncSequence();                  // 0: Palm Desktop first; other: Outlook first
+void WriteSyncSequence(bool outlookFirst);
+int  ReadSyncMode();                      // the stored number, default 1
+void WriteSyncMode(int vendor);           // "2", "3", or "1" for anything else
+bool ReadSyncEnabled();                   // SyncDisable == 0
+void WriteSyncEnabled(bool enabled);
+bool ReadBackupEnabled();                 // BackupEnable == 1 exactly
+void WriteBackupEnabled(bool enabled);
+bool ReadDetailLogEnabled();              // EnableDetailLog != 0
+void WriteDetailLogEnabled(bool enabled);
+
+// The configuration program's settings record, filled once at start.
+struct ProgramSettings {
+  char palmDesktopPath[kPathSize];
+  char outlookConduitPath[kPathSize];
+  int32_t activeForm;
+  int32_t syncSequence;
+  int32_t firstRun;
+};
+
+// Fills the record from section PWWOption. Returns 1, or 0 for a null record.
+int ReadProgramSettings(ProgramSettings* settings);
+
+// Reads a text key of corvane.ini into a 260-byte buffer (empty when absent).
+void ReadSettingText(const char* section, const char* key, char value[kPathSize]);
+
+#endif

@@ -1,0 +1,31 @@
+// Bounded copies into fixed buffers.
+#include "text.h"
+
+#include <gtest/gtest.h>
+
+TEST(Text, CopyCutsAndTerminates) {
+  char small[4] = {'x', 'x', 'x', 'x'};
+  EXPECT_FALSE(CopyText(small, "abcdef"));
+  EXPECT_STREQ("abc", small);
+  EXPECT_TRUE(CopyText(small, "ab"));
+  EXPECT_STREQ("ab", small);
+  EXPECT_TRUE(CopyText(small, nullptr));
+  EXPECT_STREQ("", small);
+}
+
+TEST(Text, AppendAndFormat) {
+  char buf[8] = "ab";
+  EXPECT_TRUE(AppendText(buf, "cd"));
+  EXPECT_FALSE(AppendText(buf, "efghij"));
+  EXPECT_STREQ("abcdefg", buf);
+  EXPECT_FALSE(FormatText(buf, sizeof buf, "%d", 123456789));
+  EXPECT_STREQ("1234567", buf);
+}
+
+TEST(Text, FileTitle) {
+  char t[16];
+  FileTitleOf("C:\\dir.x\\AbMirrXT.dll", t, sizeof t);
+  EXPECT_STREQ("AbMirrXT", t);
+  FileTitleOf("plain", t, sizeof t);
+  EXPECT_STREQ("plain", t);
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what building and testing need on Debian 12: the MinGW-w64 cross compiler,
+# 32-bit Wine, Xvfb for screenshots, GoogleTest sources, clang for fuzzing and
+# TinyXML-2 for the XML benchmark. Does nothing when everything is there.
+set -eu
+need=()
+have() { command -v "$1" >/dev/null 2>&1; }
+pkg_missing() { ! dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+have i686-w64-mingw32-g++-posix || need+=(g++-mingw-w64-i686)
+have wine || need+=(wine wine64)
+pkg_missing wine32:i386 && need+=(wine32:i386)
+have Xvfb || need+=(xvfb xauth)
+have xwd || need+=(x11-apps)
+have convert || need+=(imagemagick)
+have cmake || need+=(cmake)
+have clang || need+=(clang)
+pkg_missing libclang-rt-14-dev && need+=(libclang-rt-14-dev)
+[ -d /usr/src/googletest ] || need+=(googletest)
+pkg_missing libgtest-dev && need+=(libgtest-dev)
+pkg_missing libtinyxml2-dev && need+=(libtinyxml2-dev)
+have flock || need+=(util-linux)
+
+[ ${#need[@]} -eq 0 ] && exit 0
+echo "Installing: ${need[*]}"
+sudo=
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}" >/dev/null
