@@ -1,0 +1,38 @@
+// pwxuser.xml: each HotSync user's sync mode per application and target.
+#ifndef PW_PREFS_PWXML_UTIL_H
+#define PW_PREFS_PWXML_UTIL_H
+
+#include <stdint.h>
+
+class VxLwXMLUtil;
+class VxLwXMLElement;
+
+extern const char kPreferencesFileName[];  // "pwxuser.xml"
+
+// (temporary, permanent) sync types; the default pair is (1, 1).
+struct SyncPair {
+  int32_t temporary;
+  int32_t permanent;
+};
+
+class PWXMLUtil {
+ public:
+  // Loads the file at `path`; a missing or unreadable file gives an empty document bound
+  // to the same path.
+  explicit PWXMLUtil(const char* path);
+  virtual ~PWXMLUtil();  // deletes the document without saving
+
+  bool GetSyncPair(int32_t userId, const char* creator, const char* targetKey, SyncPair* pair);
+  bool StoreSyncPair(int32_t userId, const char* creator, const char* targetKey,
+                     const SyncPair* pair);
+
+  static int32_t ModeFromName(const char* name);
+  static void NameFromMode(int32_t mode, char* buffer, int size);
+
+  // (the lookups FindRootElement, FindChildElement, FindSyncElement follow here)
+
+ private:
+  VxLwXMLUtil* document_;  // owned
+};
+
+#endif
