@@ -1,0 +1,22 @@
+// Fault injection of the stand-in libraries: a test makes one function return a result of
+// its choice, without the function doing anything.
+#ifndef PW_TESTBED_FAULT_INJECTION_H
+#define PW_TESTBED_FAULT_INJECTION_H
+
+namespace testbed {
+
+// Keys under HKEY_CURRENT_USER; each holds one REG_DWORD per faulted function, named after it.
+extern const char kTestbedKey[];        // "Software\Pairwell Testbed"
+extern const char kCondMgrFaultKey[];   // "Software\Pairwell Testbed\condmgr"
+extern const char kUserDataFaultKey[];  // "Software\Pairwell Testbed\UserData"
+
+// True when `key` holds a fault for `function`; *result then receives it. Read at every call,
+// so a test can set and clear faults while the library stays loaded.
+bool InjectedResult(const char* key, const char* function, long* result);
+
+// Stores a fault; false when the registry refused it.
+bool SetInjectedResult(const char* key, const char* function, long result);
+
+}  // namespace testbed
+
+#endif

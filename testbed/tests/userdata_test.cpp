@@ -1,0 +1,104 @@
+// Tests of the UserData.dll stand-in: users from users.ini, the size rule, the count fault.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "palm_abi.h"
+#include "simulated_pc.h"
+
+namespace {
+
+using testbed::SimulatedPc;
+
+template <typename Fn>
+Fn Resolve(HMODULE module, const char* name) {
+  return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+class UserDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pc_.InstallPalmDesktop();
+    pc_.AddUser(1001, "Demo User");
+    pc_.AddUser(0xFFFFFFF0ul, "Second", "SecondJ");
+  }
+  void TearDown() override {
+    if (module_) FreeLibrary(module_);  // before the folder goes
+  }
+  void Load() {
+    module_ = LoadLibraryA((pc_.PalmDir() + "\\UserData.dll").c_str());
+    ASSERT_NE(module_, nullptr);
+    count = Resolve<UmGetUserCountFn>(module_, "UmGetUserCount");
+    getId = Resolve<UmGetUserIDFn>(module_, "UmGetUserID");
+    getName = Resolve<UmGetUserNameFn>(module_, "UmGetUserName");
+    getDirectory = Resolve<UmGetUserDirectoryFn>(module_, "UmGetUserDirectory");
+    ASSERT_TRUE(count && getId && getName && getDirectory);
+  }
+
+  SimulatedPc pc_{"userdata_test"};
+  HMODULE module_ = nullptr;
+  UmGetUserCountFn count = nullptr;
+  UmGetUserIDFn getId = nullptr;
+  UmGetUserNameFn getName = nullptr;
+  UmGetUserDirectoryFn getDirectory = nullptr;
+};
+
+TEST_F(UserDataTest, ListsTheUsersByIndexAndId) {
+  Load();
+  EXPECT_EQ(count(), 2);
+  unsigned long id = 0;
+  ASSERT_EQ(getId(1, &id), 0);
+  EXPECT_EQ(id, 0xFFFFFFF0ul);
+  ASSERT_EQ(getId(0, &id), 0);
+  EXPECT_EQ(id, 1001ul);
+  EXPECT_EQ(getId(2, &id), -1);
+  EXPECT_EQ(getId(-1, &id), -1);
+
+  char text[256];
+  long size = sizeof(text);
+  EXPECT_EQ(getName(0xFFFFFFF0ul, text, &size), 0);
+  EXPECT_STREQ(text, "Second");
+  EXPECT_EQ(size, 7);
+  size = sizeof(text);
+  EXPECT_EQ(getDirectory(0xFFFFFFF0ul, text, &size), 0);
+  EXPECT_STREQ(text, "SecondJ");
+  size = sizeof(text);
+  EXPECT_EQ(getDirectory(1001, text, &size), 0);
+  EXPECT_STREQ(text, "Demo User");  // the folder defaults to the name
+  size = sizeof(text);
+  EXPECT_EQ(getName(4242, text, &size), -1);
+  EXPECT_TRUE(testbed::FileExists(pc_.UserDataFile("SecondJ", "todo\\todo.dat")));
+}
+
+TEST_F(UserDataTest, CutsNamesToTheCallersBuffer) {
+  Load();
+  struct Case {
+    long capacity;
+    long result;
+    long size;
+    const char* text;
+  };
+  static const Case kCases[] = {
+      {10, 0, 10, "Demo User"},
+      {9, -2, 9, "Demo Use"},
+      {1, -2, 1, ""},
+  };
+  for (const Case& c : kCases) {
+    char buffer[16];
+    long size = c.capacity;
+    EXPECT_EQ(getName(1001, buffer, &size), c.result) << c.capacity;
+    EXPECT_EQ(size, c.size) << c.capacity;
+    EXPECT_STREQ(buffer, c.text) << c.capacity;
+  }
+}
+
+TEST_F(UserDataTest, InjectedCountIsReturnedAsIs) {
+  Load();
+  pc_.InjectUserCount(-5);
+  EXPECT_EQ(count(), -5);
+  pc_.InjectUserCount(0);
+  EXPECT_EQ(count(), 0);
+}
+
+}  // namespace
