@@ -29,10 +29,25 @@ class PWXMLUtil {
   static int32_t ModeFromName(const char* name);
   static void NameFromMode(int32_t mode, char* buffer, int size);
 
-  // (the lookups FindRootElement, FindChildElement, FindSyncElement follow here)
+  // Lookups; with `create`, whatever is missing is appended after its existing siblings.
+  // The first top-level element named "root".
+  VxLwXMLElement* FindRootElement(bool create);
+  // The first child of `parent` named `name` and, when attributeName and attributeValue are
+  // both given and not empty, carrying that attribute with that value.
+  VxLwXMLElement* FindChildElement(VxLwXMLElement* parent, const char* name,
+                                   const char* attributeName, const char* attributeValue,
+                                   bool create);
+  // root / alluser / user[id] / sync[creator, product].
+  VxLwXMLElement* FindSyncElement(int32_t userId, const char* creator, const char* targetKey,
+                                  bool create);
 
  private:
+  // Keeps a file that could not be read as XML beside it before its first replacement.
+  bool PreserveUnreadableFile();
+
   VxLwXMLUtil* document_;  // owned
+  // The file exists but did not read as XML; the first store keeps a copy as ".bad".
+  bool unreadable_ = false;
 };
 
 #endif

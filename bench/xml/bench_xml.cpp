@@ -1,0 +1,128 @@
+// Benchmark: loading pwxuser.xml files of 100, 1,000 and 10,000 users (8 sync entries each),
+// one GetSyncPair and one StoreSyncPair on each, and TinyXML-2 loading the same files.
+#include <stdio.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <tinyxml2.h>
+
+#include "pwxml_util.h"
+#include "vx_lw_xml_util.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char* const kCreators[] = {"PAdd", "PDat", "PTod", "PMem"};
+const char* const kTargets[] = {"PalmDesktopDuo", "OutlookDuo"};
+const char* const kModes[] = {"FastSync", "Synchronize", "HHToPC", "PCToHH", "DoNothing"};
+
+VxLwXMLElement* Append(VxLwXMLNode* parent, const char* name, const char* value = nullptr) {
+  VxLwXMLElement* e = CreateElement(name);
+  if (value) e->SetValue(value, -1);
+  parent->AppendChild(e);
+  return e;
+}
+
+// A file as the configuration program writes it: users 1..users, every cell stored.
+bool Generate(const std::string& path, int users) {
+  VxLwXMLUtil doc;
+  if (doc.New(path.c_str()) != kVxOk) return false;
+  VxLwXMLElement* alluser = Append(Append(doc.Root(), "root"), "alluser");
+  int cell = 0;
+  for (int u = 1; u <= users; ++u) {
+    VxLwXMLElement* user = Append(alluser, "user");
+    user->AddAttribute("id")->SetValue(std::to_string(u).c_str(), -1);
+    for (const char* creator : kCreators) {
+      for (const char* target : kTargets) {
+        VxLwXMLElement* sync = Append(user, "sync");
+        sync->AddAttribute("creator")->SetValue(creator, -1);
+        sync->AddAttribute("product")->SetValue(target, -1);
+        const char* mode = kModes[cell++ % 5];
+        Append(sync, "temp", mode);
+        Append(sync, "perm", mode);
+      }
+    }
+  }
+  return doc.Save() == kVxOk;
+}
+
+template <typename F>
+double MedianSeconds(int runs, F&& f) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    Clock::time_point start = Clock::now();
+    f();
+    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  std::error_code ec;
+  std::random_device random;
+  std::filesystem::path dir = std::filesystem::temp_directory_path(ec) /
+                              ("pw-bench-xml-" + std::to_string(random()));
+  if (!std::filesystem::create_directory(dir, ec)) {
+    fprintf(stderr, "bench_xml: cannot create %s\n", dir.string().c_str());
+    return 1;
+  }
+
+  printf("pwxuser.xml, 8 sync entries per user; median of repeated runs\n");
+  printf("%7s %9s | %9s %8s %8s | %10s %7s | %12s %13s\n", "users", "size KB", "Load ms",
+         "MB/s", "us/user", "TinyXML ms", "ratio", "GetSyncPair", "StoreSyncPair");
+  int status = 0;
+  for (int users : {100, 1000, 10000}) {
+    std::string path = (dir / ("pwxuser-" + std::to_string(users) + ".xml")).string();
+    if (!Generate(path, users)) {
+      fprintf(stderr, "bench_xml: cannot write %s\n", path.c_str());
+      status = 1;
+      break;
+    }
+    double bytes = static_cast<double>(std::filesystem::file_size(path, ec));
+    int runs = users <= 100 ? 200 : users <= 1000 ? 40 : 9;
+
+    int32_t loaded = kVxOk;
+    double load = MedianSeconds(runs, [&] {
+      VxLwXMLUtil doc;
+      loaded = doc.Load(path.c_str());
+    });
+    int tinyLoaded = tinyxml2::XML_SUCCESS;
+    double tiny = MedianSeconds(runs, [&] {
+      tinyxml2::XMLDocument doc;
+      tinyLoaded = doc.LoadFile(path.c_str());
+    });
+    if (loaded != kVxOk || tinyLoaded != tinyxml2::XML_SUCCESS) {
+      fprintf(stderr, "bench_xml: load failed (%d, %d)\n", loaded, tinyLoaded);
+      status = 1;
+      break;
+    }
+
+    // The last user's last entry: the lookups walk every user before it.
+    PWXMLUtil prefs(path.c_str());
+    SyncPair pair = {};
+    double get = MedianSeconds(runs * 5, [&] { prefs.GetSyncPair(users, "PMem", "OutlookDuo", &pair); });
+    int flip = 0;
+    double store = MedianSeconds(runs, [&] {
+      SyncPair next = {flip % 2 ? 0 : 3, flip % 2 ? 0 : 3};
+      ++flip;
+      prefs.StoreSyncPair(users, "PMem", "OutlookDuo", &next);
+    });
+
+    printf("%7d %9.0f | %9.3f %8.1f %8.3f | %10.3f %7.2f | %9.1f us %10.3f ms\n", users,
+           bytes / 1024, load * 1e3, bytes / load / 1e6, load * 1e6 / users, tiny * 1e3,
+           load / tiny, get * 1e6, store * 1e3);
+  }
+  std::filesystem::remove_all(dir, ec);
+  printf("ratio: Load time / TinyXML-2 time (goal at 10,000 users: at most 2)\n");
+  printf("StoreSyncPair includes saving the whole file through a new file and flushing it\n");
+  return status;
+}

@@ -1,0 +1,90 @@
+// PWXMLUtil's write path: StoreSyncPair, and keeping an unreadable file before replacing it.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "pwxml_util.h"
+#include "vx_lw_xml_util.h"
+
+namespace {
+
+const char kTemporaryElement[] = "temp";
+const char kPermanentElement[] = "perm";
+const char kUnreadableSuffix[] = ".bad";
+
+constexpr int kModeNameSize = 32;
+
+bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
+
+// Copies the file at `from` over `to`; false when anything fails.
+bool CopyWholeFile(const char* from, const char* to) {
+  FILE* in = fopen(from, "rb");
+  if (!in) return false;
+  FILE* out = fopen(to, "wb");
+  if (!out) {
+    fclose(in);
+    return false;
+  }
+  char block[8192];
+  bool ok = true;
+  size_t n;
+  while ((n = fread(block, 1, sizeof block, in)) > 0) {
+    if (fwrite(block, 1, n, out) != n) {
+      ok = false;
+      break;
+    }
+  }
+  if (ferror(in)) ok = false;
+  fclose(in);
+  if (fclose(out) != 0) ok = false;
+  return ok;
+}
+
+bool SetModeText(VxLwXMLElement* element, int32_t mode) {
+  char name[kModeNameSize];
+  PWXMLUtil::NameFromMode(mode, name, sizeof name);
+  return element->SetValue(name, -1) == kVxOk;
+}
+
+}  // namespace
+
+bool PWXMLUtil::PreserveUnreadableFile() {
+  if (!unreadable_) return true;
+  const char* path = document_->Name();
+  size_t length = strlen(path);
+  char* badPath = static_cast<char*>(malloc(length + sizeof kUnreadableSuffix));
+  if (!badPath) return false;
+  memcpy(badPath, path, length);
+  memcpy(badPath + length, kUnreadableSuffix, sizeof kUnreadableSuffix);
+  bool kept = CopyWholeFile(path, badPath);
+  free(badPath);
+  return kept;
+}
+
+bool PWXMLUtil::StoreSyncPair(int32_t userId, const char* creator, const char* targetKey,
+                              const SyncPair* pair) {
+  if (IsEmpty(creator) || IsEmpty(targetKey) || !pair || !document_) return false;
+
+  if (pair->temporary == 1 && pair->permanent == 1) {
+    // The default is stored by having no entry; the emptied parents stay.
+    VxLwXMLElement* sync = FindSyncElement(userId, creator, targetKey, false);
+    if (!sync) return true;
+    if (sync->Parent()) sync->Parent()->RemoveChild(sync);
+    delete sync;
+  } else {
+    VxLwXMLElement* sync = FindSyncElement(userId, creator, targetKey, true);
+    if (!sync) return false;
+    VxLwXMLElement* temp = FindChildElement(sync, kTemporaryElement, nullptr, nullptr, true);
+    if (!temp) return false;
+    VxLwXMLElement* perm = FindChildElement(sync, kPermanentElement, nullptr, nullptr, true);
+    if (!perm) return false;
+    if (!SetModeText(temp, pair->temporary) || !SetModeText(perm, pair->permanent))
+      return false;
+  }
+
+  // What the user had is kept aside before the unreadable file is replaced.
+  if (!PreserveUnreadableFile()) return false;
+  if (document_->Save() != kVxOk) return false;
+  unreadable_ = false;
+  return true;
+}

@@ -1,0 +1,310 @@
+// The XML tree: names and values, child lists, attribute lists, object creation.
+#include "vx_lw_xml_obj.h"
+
+#include <new>
+#include <stdlib.h>
+#include <string.h>
+
+namespace {
+
+void SetCode(int32_t* code, int32_t value) {
+  if (code) *code = value;
+}
+
+bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
+
+// A block of `size` bytes holding `data`, reusing `old` in place when the data lies outside
+// it (a text taken from the object itself needs a fresh block). Frees `old` on failure.
+char* Resized(char* old, size_t oldSize, const void* data, size_t size, size_t blockSize) {
+  const char* from = static_cast<const char*>(data);
+  bool inside = old && from >= old && from < old + oldSize;
+  char* block = static_cast<char*>(inside ? malloc(blockSize) : realloc(old, blockSize));
+  if (!block) {
+    free(old);
+    return nullptr;
+  }
+  memcpy(block, from, size);
+  if (inside) free(old);
+  return block;
+}
+
+}  // namespace
+
+// ---- VxLwXMLObj
+
+VxLwXMLObj::~VxLwXMLObj() {
+  free(name_);
+  free(value_);
+}
+
+int32_t VxLwXMLObj::SerializedLength(int32_t, int32_t) const { return 0; }
+
+int32_t VxLwXMLObj::SetName(const char* text) {
+  if (IsEmpty(text)) {
+    if (name_) name_[0] = '\0';
+    return kVxOk;
+  }
+  size_t length = strlen(text);
+  name_ = Resized(name_, name_ ? strlen(name_) + 1 : 0, text, length + 1, length + 1);
+  return name_ ? kVxOk : kVxOutOfMemory;
+}
+
+size_t VxLwXMLObj::ValueTextLength() const {
+  // The spare zero byte after the block bounds this even for raw values.
+  return value_ ? strlen(value_) : 0;
+}
+
+int32_t VxLwXMLObj::GetValue(void* buffer, size_t size) const {
+  if (!buffer || size == 0) return kVxInvalidArgument;
+  if (!value_) {
+    memset(buffer, 0, size);
+    return kVxOk;
+  }
+  memcpy(buffer, value_, valueSize_ < size ? valueSize_ : size);
+  return kVxOk;
+}
+
+int32_t VxLwXMLObj::SetValue(const void* data, int32_t length) {
+  if (!data || length == 0) {
+    if (value_) memset(value_, 0, valueSize_);
+    return kVxOk;
+  }
+  if (length < -1) return kVxInvalidArgument;
+  size_t size = length == -1 ? strlen(static_cast<const char*>(data)) + 1
+                             : static_cast<size_t>(length);
+  if (size > UINT32_MAX - 1) return kVxInvalidArgument;
+  value_ = Resized(value_, valueSize_ + 1, data, size, size + 1);
+  if (!value_) {
+    valueSize_ = 0;
+    return kVxOutOfMemory;
+  }
+  value_[size] = '\0';
+  valueSize_ = static_cast<uint32_t>(size);
+  return kVxOk;
+}
+
+// ---- VxLwXMLNode
+
+VxLwXMLNode::~VxLwXMLNode() {
+  // Iterative, so that a deeply nested tree cannot exhaust the stack: each child's own
+  // children are spliced into this list right after it before it is deleted childless.
+  VxLwXMLNode* child = firstChild_;
+  while (child) {
+    if (child->firstChild_) {
+      child->lastChild_->next_ = child->next_;
+      child->next_ = child->firstChild_;
+      child->firstChild_ = nullptr;
+      child->lastChild_ = nullptr;
+    }
+    VxLwXMLNode* next = child->next_;
+    delete child;
+    child = next;
+  }
+}
+
+int32_t VxLwXMLNode::SerializedLength(int32_t, int32_t) const { return 0; }
+
+int32_t VxLwXMLNode::Write(VxLwXMLOutput*, bool) const { return kVxNotSupported; }
+
+VxLwXMLElement* VxLwXMLNode::FirstChildElement() const {
+  for (VxLwXMLNode* n = firstChild_; n; n = n->next_) {
+    if (n->type_ == kVxTypeElement) return static_cast<VxLwXMLElement*>(n);
+  }
+  return nullptr;
+}
+
+VxLwXMLElement* VxLwXMLNode::NextSiblingElement() const {
+  for (VxLwXMLNode* n = next_; n; n = n->next_) {
+    if (n->type_ == kVxTypeElement) return static_cast<VxLwXMLElement*>(n);
+  }
+  return nullptr;
+}
+
+VxLwXMLNode* VxLwXMLNode::AppendChild(VxLwXMLNode* child) {
+  if (!child) return nullptr;
+  child->parent_ = this;
+  child->next_ = nullptr;
+  child->previous_ = lastChild_;
+  if (lastChild_) {
+    lastChild_->next_ = child;
+  } else {
+    firstChild_ = child;
+  }
+  lastChild_ = child;
+  child->depth_ = depth_ + 1;
+  ++childCount_;
+  return child;
+}
+
+VxLwXMLNode* VxLwXMLNode::RemoveChild(VxLwXMLNode* child) {
+  // A node that is not ours would corrupt this list and its real parent's.
+  if (!child || child->parent_ != this) return nullptr;
+  if (child->previous_) {
+    child->previous_->next_ = child->next_;
+  } else {
+    firstChild_ = child->next_;
+  }
+  if (child->next_) {
+    child->next_->previous_ = child->previous_;
+  } else {
+    lastChild_ = child->previous_;
+  }
+  --childCount_;
+  child->parent_ = nullptr;
+  child->previous_ = nullptr;
+  child->next_ = nullptr;
+  return child;
+}
+
+// ---- VxLwXMLAttribute
+
+int32_t VxLwXMLAttribute::SerializedLength(int32_t a, int32_t b) const {
+  if (a != 0 || b != 0) return 0;
+  return static_cast<int32_t>(strlen(Name()) + ValueTextLength() + 3);
+}
+
+int32_t VxLwXMLAttribute::SetQuote(char quote) {
+  if (quote != '"' && quote != '\'') return kVxInvalidArgument;
+  quote_ = quote;
+  return kVxOk;
+}
+
+// ---- VxLwXMLElement
+
+VxLwXMLElement::~VxLwXMLElement() {
+  if (!attributes_) return;
+  VxLwXMLAttributeList::Cell* cell = attributes_->head;
+  while (cell) {
+    VxLwXMLAttributeList::Cell* next = cell->next;
+    if (attributes_->owns) delete cell->item;
+    delete cell;
+    cell = next;
+  }
+  delete attributes_;
+}
+
+int32_t VxLwXMLElement::Write(VxLwXMLOutput* file, bool recursive) const {
+  if (!file) return kVxInvalidArgument;
+  return file->WriteElement(*this, recursive);
+}
+
+VxLwXMLAttribute* VxLwXMLElement::GetAttribute(const char* name, int32_t* code) const {
+  if (IsEmpty(name)) {
+    SetCode(code, kVxInvalidArgument);
+    return nullptr;
+  }
+  if (attributes_) {
+    for (VxLwXMLAttributeList::Cell* c = attributes_->head; c; c = c->next) {
+      if (strcmp(c->item->Name(), name) == 0) {
+        SetCode(code, kVxOk);
+        return c->item;
+      }
+    }
+  }
+  SetCode(code, kVxNotFound);
+  return nullptr;
+}
+
+VxLwXMLAttribute* VxLwXMLElement::AddAttribute(const char* name, int32_t* code) {
+  if (IsEmpty(name)) {
+    SetCode(code, kVxInvalidArgument);
+    return nullptr;
+  }
+  if (VxLwXMLAttribute* existing = GetAttribute(name)) {
+    SetCode(code, kVxAttributeExists);
+    return existing;
+  }
+  bool newList = attributes_ == nullptr;
+  if (newList) {
+    attributes_ = new (std::nothrow) VxLwXMLAttributeList;
+    if (!attributes_) {
+      SetCode(code, kVxOutOfMemory);
+      return nullptr;
+    }
+  }
+  VxLwXMLAttribute* attribute = CreateAttribute(name);
+  VxLwXMLAttributeList::Cell* cell =
+      attribute ? new (std::nothrow) VxLwXMLAttributeList::Cell{attribute, nullptr} : nullptr;
+  if (!cell) {
+    delete attribute;
+    if (newList) {
+      delete attributes_;
+      attributes_ = nullptr;
+    }
+    SetCode(code, kVxOutOfMemory);
+    return nullptr;
+  }
+  if (attributes_->tail) {
+    attributes_->tail->next = cell;
+  } else {
+    attributes_->head = cell;
+  }
+  attributes_->tail = cell;
+  ++attributes_->count;
+  attribute->parent_ = this;
+  SetCode(code, kVxOk);
+  return attribute;
+}
+
+int32_t VxLwXMLElement::GetAttributeValue(const char* name, void* buffer, size_t size) const {
+  if (!buffer || size == 0) return kVxInvalidArgument;
+  int32_t code = kVxOk;
+  VxLwXMLAttribute* attribute = GetAttribute(name, &code);
+  if (!attribute) return code;
+  return attribute->GetValue(buffer, size);
+}
+
+// ---- VxLwXMLComment
+
+int32_t VxLwXMLComment::SerializedLength(int32_t a, int32_t b) const {
+  if (a != 0 || b != 0) return 0;
+  return static_cast<int32_t>(ValueTextLength() + 7);
+}
+
+int32_t VxLwXMLComment::Write(VxLwXMLOutput* file, bool) const {
+  if (!file) return kVxInvalidArgument;
+  return file->WriteComment(*this);
+}
+
+// ---- creation
+
+VxLwXMLElement* CreateElement(const char* name, int32_t* code) {
+  VxLwXMLElement* element = new (std::nothrow) VxLwXMLElement;
+  if (!element || (!IsEmpty(name) && element->SetName(name) != kVxOk)) {
+    delete element;
+    SetCode(code, kVxOutOfMemory);
+    return nullptr;
+  }
+  SetCode(code, kVxOk);
+  return element;
+}
+
+VxLwXMLComment* CreateComment(const char* text, int32_t* code) {
+  if (IsEmpty(text)) {
+    SetCode(code, kVxInvalidArgument);
+    return nullptr;
+  }
+  VxLwXMLComment* comment = new (std::nothrow) VxLwXMLComment;
+  if (!comment || comment->SetValue(text, -1) != kVxOk) {
+    delete comment;
+    SetCode(code, kVxOutOfMemory);
+    return nullptr;
+  }
+  SetCode(code, kVxOk);
+  return comment;
+}
+
+VxLwXMLAttribute* CreateAttribute(const char* name, int32_t* code) {
+  if (IsEmpty(name)) {
+    SetCode(code, kVxInvalidArgument);
+    return nullptr;
+  }
+  VxLwXMLAttribute* attribute = new (std::nothrow) VxLwXMLAttribute;
+  if (!attribute || attribute->SetName(name) != kVxOk) {
+    delete attribute;
+    SetCode(code, kVxOutOfMemory);
+    return nullptr;
+  }
+  SetCode(code, kVxOk);
+  return attribute;
+}
