@@ -1,0 +1,91 @@
+// corvane.ini beside this module: one reader and one writer per key, no cache.
+#include "settings.h"
+
+#include <windows.h>
+
+#include "environment.h"
+#include "module.h"
+
+const char kSettingsFileName[] = "corvane.ini";
+const char kOptionSection[] = "PWWOption";
+const char kPathSection[] = "Path";
+
+namespace {
+
+const char kSyncSequenceKey[] = "SyncSequence";
+const char kSyncModeKey[] = "SyncMode";
+const char kSyncDisableKey[] = "SyncDisable";
+const char kBackupEnableKey[] = "BackupEnable";
+const char kDetailLogKey[] = "EnableDetailLog";
+const char kFirstRunKey[] = "FirstRun";
+const char kProgramPalmPathKey[] = "PDPath";
+const char kProgramOutlookPathKey[] = "PMPath";
+const char kActiveFormKey[] = "ActiveForm";
+
+// A missing file or key reads as the default; so does a path that could not be formed.
+int ReadOption(const char* key, int fallback) {
+  char path[kPathSize];
+  if (!GetSettingsFilePath(path)) return fallback;
+  return static_cast<int>(GetPrivateProfileIntA(kOptionSection, key, fallback, path));
+}
+
+// The platform creates the file and the section; a failed write is silent.
+void WriteOption(const char* key, const char* value) {
+  char path[kPathSize];
+  if (!GetSettingsFilePath(path)) return;
+  WritePrivateProfileStringA(kOptionSection, key, value, path);
+}
+
+const char* Flag(bool on) { return on ? "1" : "0"; }
+
+}  // namespace
+
+bool GetSettingsFilePath(char path[kPathSize]) {
+  if (!path) return false;
+  if (!GetModuleDirectory(ThisModule(), path)) return false;
+  // A cut path would name some other file: report it as unusable.
+  if (!AppendText(path, kPathSize, kSettingsFileName)) {
+    path[0] = '\0';
+    return false;
+  }
+  return true;
+}
+
+void ReadSettingText(const char* section, const char* key, char value[kPathSize]) {
+  if (!value) return;
+  value[0] = '\0';
+  char path[kPathSize];
+  if (!section || !key || !GetSettingsFilePath(path)) return;
+  GetPrivateProfileStringA(section, key, "", value, kPathSize, path);
+  value[kPathSize - 1] = '\0';
+}
+
+int ReadSyncSequence() { return ReadOption(kSyncSequenceKey, 0); }
+void WriteSyncSequence(bool outlookFirst) { WriteOption(kSyncSequenceKey, Flag(outlookFirst)); }
+
+int ReadSyncMode() { return ReadOption(kSyncModeKey, kVendorPalm); }
+void WriteSyncMode(int vendor) {
+  const char* value = "1";
+  if (vendor == kVendorPocketMirror) value = "2";
+  if (vendor == kVendorCompanionLink) value = "3";
+  WriteOption(kSyncModeKey, value);
+}
+
+bool ReadSyncEnabled() { return ReadOption(kSyncDisableKey, 0) == 0; }
+void WriteSyncEnabled(bool enabled) { WriteOption(kSyncDisableKey, Flag(!enabled)); }
+
+bool ReadBackupEnabled() { return ReadOption(kBackupEnableKey, 0) == 1; }
+void WriteBackupEnabled(bool enabled) { WriteOption(kBackupEnableKey, Flag(enabled)); }
+
+bool ReadDetailLogEnabled() { return ReadOption(kDetailLogKey, 0) != 0; }
+void WriteDetailLogEnabled(bool enabled) { WriteOption(kDetailLogKey, Flag(enabled)); }
+
+int ReadProgramSettings(ProgramSettings* settings) {
+  if (!settings) return 0;
+  ReadSettingText(kOptionSection, kProgramPalmPathKey, settings->palmDesktopPath);
+  ReadSettingText(kOptionSection, kProgramOutlookPathKey, settings->outlookConduitPath);
+  settings->activeForm = ReadOption(kActiveFormKey, 0);
+  settings->syncSequence = ReadOption(kSyncSequenceKey, 0);
+  settings->firstRun = ReadOption(kFirstRunKey, 1);
+  return 1;
+}

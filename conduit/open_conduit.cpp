@@ -1,0 +1,119 @@
+// The dispatcher's OpenConduit: user lookup, sync modes from pwxuser.xml, the options of
+// corvane.ini, the activity log and the two targets in order.
+#include "open_conduit.h"
+
+#include <string.h>
+
+#include "activity_log.h"
+#include "conduit_abi.h"
+#include "dispatch_targets.h"
+#include "dispatcher_state.h"
+#include "environment.h"
+#include "module.h"
+#include "palm_libs.h"
+#include "pwxml_util.h"
+#include "settings.h"
+#include "text.h"
+
+namespace {
+
+enum { kLineSize = 512 };
+
+const char kPalmDesktopKey[] = "PalmDesktopDuo";
+const char kOutlookKey[] = "OutlookDuo";
+const char kDisabledLine[] = "Pairwell Ex is disabled by user.";
+
+struct HotSyncUser {
+  unsigned long id;
+  char name[kSyncUserNameSize];
+};
+
+// The record's name, cut to its field even when the host left it unterminated.
+void RecordUserName(const void* record, char name[kSyncUserNameSize]) {
+  const char* field = static_cast<const char*>(record) + kSyncUserNameOffset;
+  size_t length = strnlen(field, kSyncUserNameSize - 1);
+  memcpy(name, field, length);
+  name[length] = '\0';
+}
+
+// The first Palm Desktop user whose name equals the handheld's, byte for byte.
+bool FindHotSyncUser(const void* record, HotSyncUser* user) {
+  if (!g_userData.UmGetUserCount || !g_userData.UmGetUserID || !g_userData.UmGetUserName) {
+    return false;
+  }
+  short count = g_userData.UmGetUserCount();
+  if (count <= 0) return false;
+
+  char wanted[kSyncUserNameSize];
+  RecordUserName(record, wanted);
+  for (short index = 0; index < count; ++index) {
+    unsigned long id = 0;
+    g_userData.UmGetUserID(index, &id);
+    char name[kSyncUserNameSize];
+    memset(name, 0, sizeof name);
+    long size = kSyncUserNameSize;
+    g_userData.UmGetUserName(id, name, &size);
+    name[kSyncUserNameSize - 1] = '\0';
+    if (strcmp(name, wanted) == 0) {
+      user->id = id;
+      CopyText(user->name, name);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Both pairs stay (1, 1) when the file, the user or the entry is missing.
+void ReadSyncPairs(const HotSyncUser& user, SyncPair* palm, SyncPair* outlook) {
+  char path[kPathSize];
+  if (!GetModuleDirectory(ThisModule(), path) || !AppendText(path, kPreferencesFileName)) return;
+  PWXMLUtil preferences(path);
+  const char* creator = ThisDispatcher().creator;
+  int32_t id = static_cast<int32_t>(user.id);
+  preferences.GetSyncPair(id, creator, kPalmDesktopKey, palm);
+  preferences.GetSyncPair(id, creator, kOutlookKey, outlook);
+}
+
+void WriteNamedLine(const char* format) {
+  char line[kLineSize];
+  FormatText(line, sizeof line, format, ThisDispatcher().conduitName);
+  WriteActivityLine(line);
+}
+
+}  // namespace
+
+long DispatchHotSync(void* host, void* record) {
+  if (!record) return 0;
+  EnsureUserLibrary();
+
+  HotSyncUser user;
+  if (!FindHotSyncUser(record, &user)) return 0;  // not ours: nothing logged, nothing run
+
+  WriteNamedLine("%s Started.");
+
+  SyncPair palm = {kSyncFull, kSyncFull};
+  SyncPair outlook = {kSyncFull, kSyncFull};
+  ReadSyncPairs(user, &palm, &outlook);
+  int sequence = ReadSyncSequence();
+  bool enabled = ReadSyncEnabled();
+
+  if (!enabled) {
+    WriteActivityLine(kDisabledLine);
+    return 0;
+  }
+
+  SetCurrentUserName(user.name);
+  PalmDesktopLocation palmDesktop;
+  FindPalmDesktop(&palmDesktop);
+  if (sequence == 0) {
+    RunPalmDesktopTarget(palmDesktop, host, record, palm.permanent);
+    RunOutlookTarget(palmDesktop, host, record, outlook.permanent);
+  } else {
+    RunOutlookTarget(palmDesktop, host, record, outlook.permanent);
+    RunPalmDesktopTarget(palmDesktop, host, record, palm.permanent);
+  }
+
+  // Its own line end: a blank line separates one HotSync from the next.
+  WriteNamedLine("OK %s.\r\n");
+  return 0;
+}
