@@ -49,35 +49,59 @@ void BuildPc(testbed::SimulatedPc& pc) {
   printf("Pairwell Ex:   %s\n", pc.InstallDir().c_str());
 }
 
-// Registers through the condmgr stand-in, the way the product's switching does.
-bool RegisterPalmConduits(testbed::SimulatedPc& pc) {
-  Heading("Registering the Palm Desktop conduits through condmgr.dll");
-  std::string path = pc.PalmDir() + "\\condmgr.dll";
-  HMODULE condMgr = LoadLibraryA(path.c_str());
-  if (!condMgr) {
-    printf("condmgr.dll did not load from %s\n", path.c_str());
-    return false;
-  }
+// One registration made through condmgr.dll, the way the product's switching does:
+// whatever is registered for the creator is removed first.
+bool RegisterThroughCondMgr(HMODULE condMgr, const char* creator, const std::string& library,
+                            const char* directory, const std::string& file, const char* remote) {
+  auto remove = Resolve<CmRemoveByCreatorFn>(condMgr, "CmRemoveConduitByCreatorID");
   auto install = Resolve<CmInstallCreatorFn>(condMgr, "CmInstallCreator");
   auto setName = Resolve<CmSetCreatorTextFn>(condMgr, "CmSetCreatorName");
   auto setDirectory = Resolve<CmSetCreatorTextFn>(condMgr, "CmSetCreatorDirectory");
   auto setFile = Resolve<CmSetCreatorTextFn>(condMgr, "CmSetCreatorFile");
   auto setPriority = Resolve<CmSetCreatorValueFn>(condMgr, "CmSetCreatorPriority");
   auto setRemote = Resolve<CmSetCreatorTextFn>(condMgr, "CmSetCreatorRemote");
-  bool ok = install && setName && setDirectory && setFile && setPriority && setRemote;
+  if (!remove || !install || !setName || !setDirectory || !setFile || !setPriority || !setRemote)
+    return false;
+  remove(creator);
+  long result = install(creator, 1);
+  if (result == 0) result = setName(creator, library.c_str());
+  if (result == 0) result = setDirectory(creator, directory);
+  if (result == 0) result = setFile(creator, file.c_str());
+  if (result == 0) result = setPriority(creator, 2);
+  if (result == 0) result = setRemote(creator, remote);
+  printf("%s -> %s: %s\n", creator, library.c_str(), result == 0 ? "registered" : "failed");
+  return result == 0;
+}
+
+HMODULE LoadCondMgr(const testbed::SimulatedPc& pc) {
+  std::string path = pc.PalmDir() + "\\condmgr.dll";
+  HMODULE condMgr = LoadLibraryA(path.c_str());
+  if (!condMgr) printf("condmgr.dll did not load from %s\n", path.c_str());
+  return condMgr;
+}
+
+// Out of the box every application synchronises with Palm Desktop.
+bool RegisterPalmConduits(testbed::SimulatedPc& pc) {
+  Heading("Palm Desktop registers its own conduits (condmgr.dll)");
+  HMODULE condMgr = LoadCondMgr(pc);
+  if (!condMgr) return false;
+  bool ok = true;
   for (const DemoConduit& conduit : kDemoConduits) {
-    if (!ok) break;
-    std::string library = pc.PalmDir() + "\\" + conduit.file;
-    std::string file = std::string(conduit.directory) + ".dat";
-    long result = install(conduit.creator, 1);
-    if (result == 0) result = setName(conduit.creator, library.c_str());
-    if (result == 0) result = setDirectory(conduit.creator, conduit.directory);
-    if (result == 0) result = setFile(conduit.creator, file.c_str());
-    if (result == 0) result = setPriority(conduit.creator, 2);
-    if (result == 0) result = setRemote(conduit.creator, conduit.remote);
-    printf("%s -> %s: %s\n", conduit.creator, conduit.file, result == 0 ? "registered" : "failed");
-    ok = result == 0;
+    ok = ok && RegisterThroughCondMgr(condMgr, conduit.creator, pc.PalmDir() + "\\" + conduit.file,
+                                      conduit.directory, std::string(conduit.directory) + ".dat",
+                                      conduit.remote);
   }
+  FreeLibrary(condMgr);
+  return ok;
+}
+
+// Tasks registered to the Tasks dispatcher, which runs both Palm Desktop's and Outlook's.
+bool RegisterTasksDispatcher(testbed::SimulatedPc& pc) {
+  Heading("Tasks registered to the Pairwell Ex dispatcher (condmgr.dll)");
+  HMODULE condMgr = LoadCondMgr(pc);
+  if (!condMgr) return false;
+  bool ok = RegisterThroughCondMgr(condMgr, "PTod", pc.InstallDir() + "\\PWTodoEx.dll", "todo",
+                                   "todo.dat", "Tasks-PTod");
   FreeLibrary(condMgr);
   return ok;
 }
@@ -90,11 +114,11 @@ void ShowRegistrations(const testbed::SimulatedPc& pc) {
   }
 }
 
-void RunHotSync(testbed::SimulatedPc& pc) {
-  Heading("HotSync");
+void RunHotSync(testbed::SimulatedPc& pc, const char* creator, const char* what) {
+  Heading(what);
   pc.ClearJournal();
   std::string output;
-  int code = pc.RunHotSync(kDemoUser, "", &output);
+  int code = pc.RunHotSync(kDemoUser, creator, &output);
   fputs(output.c_str(), stdout);
   printf("HotSync.exe ended with %d\n", code);
 }
@@ -102,6 +126,16 @@ void RunHotSync(testbed::SimulatedPc& pc) {
 void ShowJournal(const testbed::SimulatedPc& pc) {
   Heading("Journal of the recording conduits");
   for (const std::string& line : pc.Journal()) printf("%s\n", line.c_str());
+}
+
+void ShowActivityLog(const testbed::SimulatedPc& pc) {
+  Heading("pwlinkex.log");
+  std::string path = pc.InstallDir() + "\\pwlinkex.log";
+  if (!testbed::FileExists(path)) {
+    printf("(no pwlinkex.log)\n");
+    return;
+  }
+  fputs(testbed::ReadWholeFile(path).c_str(), stdout);
 }
 
 }  // namespace
@@ -117,7 +151,13 @@ int main(int argc, char** argv) {
   BuildPc(pc);
   if (!RegisterPalmConduits(pc)) return 1;
   ShowRegistrations(pc);
-  RunHotSync(pc);
+  RunHotSync(pc, "", "HotSync of all four applications, out of the box");
   ShowJournal(pc);
+
+  if (!RegisterTasksDispatcher(pc)) return 1;
+  ShowRegistrations(pc);
+  RunHotSync(pc, "PTod", "HotSync of Tasks through the dispatcher");
+  ShowJournal(pc);
+  ShowActivityLog(pc);
   return 0;
 }
