@@ -26,7 +26,8 @@ if [ "${PW_WINE_SCREEN:-0}" = 1 ]; then
   read -r _ xvfb_pid <&9
   read -r disp <&9
   export DISPLAY=:$disp
-  wine reg delete 'HKCU\Software\Wine\Drivers' /v Graphics /f >/dev/null 2>&1
+  # Before any Wine process starts: the first one fixes the desktop's display driver.
+  sed -i '/^"Graphics"="null"$/d' "$clone/user.reg"
 fi
 
 wineserver -p

@@ -5,6 +5,7 @@
 set -u
 root=$1
 mkdir -p "$root"
+root=$(cd "$root" && pwd)  # Wine wants an absolute prefix path
 exec 8>"$root/template.lock"
 flock 8
 if [ ! -f "$root/template/.ready" ]; then

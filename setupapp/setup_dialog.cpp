@@ -1,0 +1,122 @@
+// PWxSetupDlg: filling the dialog, OK and Cancel, and applying the user's choice.
+#include "setup_dialog.h"
+
+#include "cond_data_mgr.h"
+#include "environment.h"
+#include "module.h"
+#include "palm_libs.h"
+#include "settings.h"
+#include "setup_resources.h"
+#include "switching.h"
+
+namespace {
+
+const char kSuccessText[] = "The Palm HotSync settings were updated successfully.";
+const char kSuccessCaption[] = "Pairwell Ex Setup";
+
+enum { kDialogOk = 1, kDialogCancelled = 0, kHandled = 1, kNotHandled = 0 };
+
+// The vendor combo box, one row per item in item order.
+struct VendorChoice {
+  const char* text;
+  int vendor;  // what SyncMode stores for the item
+};
+
+static const VendorChoice kVendorChoices[] = {
+    {"Outlook Conduits", kVendorPalm},
+    {"Chapura PocketMirror", kVendorPocketMirror},
+    {"CompanionLink", kVendorCompanionLink},
+};
+enum { kVendorChoiceCount = sizeof(kVendorChoices) / sizeof(kVendorChoices[0]) };
+
+// Index 0 and 1 as listed; any other selection, none included, stores CompanionLink.
+int VendorOfSelection(LRESULT selection) {
+  if (selection == 0 || selection == 1) return kVendorChoices[selection].vendor;
+  return kVendorCompanionLink;
+}
+
+// The target of the first checked radio button; the last one when none is checked.
+unsigned ChosenTarget(HWND dialog) {
+  if (IsDlgButtonChecked(dialog, IDC_TARGET_PALM) == BST_CHECKED) return kTargetPalmDesktop;
+  if (IsDlgButtonChecked(dialog, IDC_TARGET_OUTLOOK) == BST_CHECKED) return kTargetOutlook;
+  return kTargetPairwell;
+}
+
+}  // namespace
+
+PWxSetupDlg::PWxSetupDlg() : UxDialog(0) {
+  char palmDir[kPathSize];
+  // A failed lookup leaves the buffer empty: the current directory stays as it is.
+  if (FindPalmDesktopDir(palmDir, sizeof(palmDir)) == kPwOk && palmDir[0]) {
+    SetCurrentDirectoryA(palmDir);
+  }
+  // Not examined: each registry operation tests for the functions it needs.
+  LoadPalmLibraries(kAllPalmLibraries);
+  CreateConduitDataManagers();
+}
+
+PWxSetupDlg::~PWxSetupDlg() {
+  DeleteConduitDataManagers();
+  UnloadPalmLibraries(kAllPalmLibraries);
+}
+
+INT_PTR PWxSetupDlg::OnInitDialog(WPARAM, LPARAM) {
+  HWND dialog = Handle();
+  HWND combo = GetDlgItem(dialog, IDC_VENDOR);
+  for (const VendorChoice& choice : kVendorChoices) {
+    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice.text));
+  }
+  SendMessageA(combo, CB_SETCURSEL, 0, 0);
+
+  // Only a machine with PocketMirror XT or CompanionLink has a vendor to choose.
+  EnableWindow(combo, FALSE);
+  char directory[kPathSize];
+  bool pocketMirror = FindPocketMirrorDir(directory, sizeof(directory)) == kPwOk;
+  bool companionLink = FindCompanionLinkDir(directory, sizeof(directory)) == kPwOk;
+  if (pocketMirror || companionLink) EnableWindow(combo, TRUE);
+
+  CheckRadioButton(dialog, IDC_TARGET_PALM, IDC_TARGET_BOTH, IDC_TARGET_PALM);
+
+  // A shared icon: the system frees it, never DestroyIcon.
+  HICON icon = LoadIconA(ThisModule(), MAKEINTRESOURCEA(IDI_SETUP));
+  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  return 0;
+}
+
+INT_PTR PWxSetupDlg::OnCommand(WPARAM wParam, LPARAM) {
+  switch (LOWORD(wParam)) {
+    case IDOK:
+      ApplySettings();
+      EndDialog(Handle(), kDialogOk);
+      return kHandled;
+    case IDCANCEL:  // also the close box and Escape
+      EndDialog(Handle(), kDialogCancelled);
+      return kHandled;
+    default:
+      return kNotHandled;
+  }
+}
+
+int PWxSetupDlg::ApplySettings() {
+  HWND dialog = Handle();
+  // Stored even when the combo box is disabled: it still reads its first item.
+  WriteSyncMode(VendorOfSelection(SendDlgItemMessageA(dialog, IDC_VENDOR, CB_GETCURSEL, 0, 0)));
+
+  SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  // Reloaded after the write, so the Outlook records follow the vendor just stored.
+  for (PWDuoCondDataMgr* manager : g_condDataMgrs) {
+    if (manager) manager->ReloadSets();
+  }
+  unsigned target = ChosenTarget(dialog);
+  for (unsigned application = 0; application < kApplicationCount; ++application) {
+    CondRecord* record = FindConduitRecord(application, target);
+    if (!record) continue;
+    // Results not examined: the message below is shown whatever they were.
+    RemoveConduit(record);
+    InstallConduit(record);
+  }
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+
+  return MessageBoxA(dialog, kSuccessText, kSuccessCaption, MB_OK | MB_ICONINFORMATION);
+}

@@ -1,0 +1,26 @@
+// PWxSetup.exe: checks its arguments and runs the setup dialog.
+#include <windows.h>
+
+#include <stdlib.h>
+
+#include "setup_command_line.h"
+#include "setup_dialog.h"
+#include "setup_resources.h"
+
+namespace {
+
+enum { kExitDone = 0, kExitBadArguments = -1 };
+
+HINSTANCE g_instance = nullptr;  // the program's, where the dialog template lives
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  g_instance = instance;
+  // Wrong arguments: nothing is shown and nothing changes.
+  if (!IsSetupCommandLine(__argc, __argv)) return kExitBadArguments;
+
+  PWxSetupDlg dialog;
+  dialog.DoModal(nullptr, g_instance, IDD_SETUP);
+  return kExitDone;  // OK and Cancel alike
+}

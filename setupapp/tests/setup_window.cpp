@@ -1,0 +1,94 @@
+// Finding and reading another process's dialog windows. Window handles are shared by all
+// processes; the messages used here carry texts that the system copies across.
+#include "setup_window.h"
+
+namespace {
+
+const char kDialogClass[] = "#32770";
+enum { kPollMs = 50, kTextSize = 512, kMessageBoxTextId = 0xFFFF };
+
+struct Search {
+  DWORD processId;
+  HWND other;
+  HWND found;
+};
+
+BOOL CALLBACK FindDialog(HWND hwnd, LPARAM parameter) {
+  Search* search = reinterpret_cast<Search*>(parameter);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(hwnd, &processId);
+  char className[32] = "";
+  GetClassNameA(hwnd, className, sizeof(className));
+  if (processId == search->processId && hwnd != search->other && IsWindowVisible(hwnd) &&
+      lstrcmpA(className, kDialogClass) == 0) {
+    search->found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND WaitForDialog(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    Search search = {processId, other, nullptr};
+    EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    if (WaitForSingleObject(process, kPollMs) == WAIT_OBJECT_0) return nullptr;
+    if (GetTickCount() - start >= timeoutMs) return nullptr;
+  }
+}
+
+std::string WindowText(HWND hwnd) {
+  char text[kTextSize] = "";
+  GetWindowTextA(hwnd, text, sizeof(text));
+  return text;
+}
+
+ComboState ReadCombo(HWND combo) {
+  ComboState state;
+  if (!combo) return state;
+  state.enabled = IsWindowEnabled(combo) != FALSE;
+  state.selection = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+  int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, i, 0);
+    if (length < 0 || length >= kTextSize) {
+      state.items.push_back("?");
+      continue;
+    }
+    // Asked in wide characters: Wine copies an item's text to another process only so.
+    wchar_t wide[kTextSize] = L"";
+    SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide));
+    char text[kTextSize] = "";
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof(text), nullptr, nullptr);
+    state.items.push_back(text);
+  }
+  return state;
+}
+
+ButtonState ReadButton(HWND button) {
+  ButtonState state;
+  if (!button) return state;
+  state.enabled = IsWindowEnabled(button) != FALSE;
+  state.checked = SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  state.text = WindowText(button);
+  return state;
+}
+
+std::string MessageBoxText(HWND box) {
+  HWND text = GetDlgItem(box, kMessageBoxTextId);
+  if (text) return WindowText(text);
+  // Otherwise the longest text of its static controls.
+  std::string longest;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char className[32] = "";
+    GetClassNameA(child, className, sizeof(className));
+    std::string candidate = WindowText(child);
+    if (lstrcmpiA(className, "Static") == 0 && candidate.size() > longest.size()) {
+      longest = candidate;
+    }
+  }
+  return longest;
+}

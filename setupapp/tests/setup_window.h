@@ -1,0 +1,33 @@
+// Finding and reading another process's dialog windows, as a user sees them.
+#ifndef PW_SETUPAPP_TESTS_SETUP_WINDOW_H
+#define PW_SETUPAPP_TESTS_SETUP_WINDOW_H
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Waits until the process shows a visible top-level dialog window other than `other`,
+// the process ends, or the time runs out. Returns the window or null.
+HWND WaitForDialog(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs);
+
+std::string WindowText(HWND hwnd);
+
+struct ComboState {
+  bool enabled = false;
+  int selection = -1;
+  std::vector<std::string> items;
+};
+ComboState ReadCombo(HWND combo);
+
+struct ButtonState {
+  bool enabled = false;
+  bool checked = false;
+  std::string text;
+};
+ButtonState ReadButton(HWND button);
+
+// The text of a message box: its static text control.
+std::string MessageBoxText(HWND box);
+
+#endif

@@ -1,0 +1,38 @@
+// UxWin: the base of every window object, holding the handle of the window it is attached to.
+#ifndef PW_UX_UX_WIN_H
+#define PW_UX_UX_WIN_H
+
+#include <windows.h>
+
+class UxWin {
+ public:
+  UxWin();
+  virtual ~UxWin();                                  // slot 0
+  UxWin(const UxWin&) = delete;
+  UxWin& operator=(const UxWin&) = delete;
+
+  // A hook kept for subclasses; the framework never calls it. Returns 1.
+  virtual int Validate(WPARAM wParam, LPARAM lParam);  // slot 1
+
+  // Moves and sizes the window to `rect` (parent client coordinates); null does nothing.
+  void Move(const RECT* rect, bool repaint);
+  // SW_SHOW or SW_HIDE.
+  void Show(bool visible);
+
+  // Null until the window procedure attaches the object.
+  HWND Handle() const { return hwnd_; }
+
+ protected:
+  // Clears the window's user data when it still points at this object, so that a window
+  // outliving its object sends its later messages to DefWindowProcA only.
+  void DetachFromWindowData();
+
+  HWND hwnd_;  // not owned: the window owns itself
+};
+
+enum {
+  kCreateFailed = -1,        // OnCreate's answer that makes the window creation fail
+  kUxWindowExtraBytes = 4,   // of both window classes; reserved, the object lives in the user data
+};
+
+#endif
