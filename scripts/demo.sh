@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The demo: builds a simulated PC in BUILD/demo and plays a HotSync in it (pwdemo), in a
-# Wine prefix of its own. The simulated PC stays behind for a look.
+# The demo: builds a simulated PC in BUILD/demo and plays the story in it (pwdemo): Palm
+# Desktop out of the box, Tasks through the dispatcher, then the installer's setup dialog
+# driven as a user would and a HotSync of all four applications. It runs in a Wine prefix
+# of its own; the simulated PC stays behind for a look.
 #   demo.sh BUILD
 set -eu
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -11,4 +13,9 @@ mkdir -p "$build/demo"
 # Inside Wine the Unix path /x/y is Z:\x\y.
 folder="Z:${build//\//\\}\\demo"
 export PW_WINE_ROOT=${PW_WINE_ROOT:-$build/wine}
-"$here/wine-run.sh" "$demo" "$folder"
+driver=$build/setupapp/tests/pwx_uidriver.exe
+if [ -f "$driver" ]; then
+  "$here/wine-run.sh" "$demo" "$folder" "Z:${driver//\//\\}"
+else
+  "$here/wine-run.sh" "$demo" "$folder"
+fi

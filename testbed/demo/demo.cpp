@@ -128,6 +128,24 @@ void ShowJournal(const testbed::SimulatedPc& pc) {
   for (const std::string& line : pc.Journal()) printf("%s\n", line.c_str());
 }
 
+// The installer's step: PWxSetup.exe, driven from outside as a user would: pick "Sync with
+// both Palm Desktop and Outlook", keep "Outlook Conduits", press OK, dismiss the message.
+bool RunSetupAsUser(testbed::SimulatedPc& pc, const std::string& driver) {
+  Heading("First run: PWxSetup.exe \"PWSetup10\" install, both targets, OK");
+  std::string setup = pc.InstallDir() + "\\PWxSetup.exe";
+  std::string line = "\"" + driver + "\" \"" + setup + "\" PWSetup10 install --target 2 --vendor 0 --ok";
+  std::string output;
+  int code = pc.Run(line, &output);
+  fputs(output.c_str(), stdout);
+  return code == 0;
+}
+
+void ShowSettings(const testbed::SimulatedPc& pc) {
+  Heading("corvane.ini");
+  std::string path = pc.InstallDir() + "\\corvane.ini";
+  fputs(testbed::FileExists(path) ? testbed::ReadWholeFile(path).c_str() : "(none)\n", stdout);
+}
+
 void ShowActivityLog(const testbed::SimulatedPc& pc) {
   Heading("pwlinkex.log");
   std::string path = pc.InstallDir() + "\\pwlinkex.log";
@@ -141,8 +159,8 @@ void ShowActivityLog(const testbed::SimulatedPc& pc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: pwdemo <folder>\n");
+  if (argc != 2 && argc != 3) {
+    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver>]\n");
     return 2;
   }
   setvbuf(stdout, nullptr, _IONBF, 0);
@@ -157,6 +175,15 @@ int main(int argc, char** argv) {
   if (!RegisterTasksDispatcher(pc)) return 1;
   ShowRegistrations(pc);
   RunHotSync(pc, "PTod", "HotSync of Tasks through the dispatcher");
+  ShowJournal(pc);
+  ShowActivityLog(pc);
+  if (argc < 3) return 0;
+
+  DeleteFileA((pc.InstallDir() + "\\pwlinkex.log").c_str());
+  if (!RunSetupAsUser(pc, argv[2])) return 1;
+  ShowSettings(pc);
+  ShowRegistrations(pc);
+  RunHotSync(pc, "", "HotSync of all four applications through the dispatchers");
   ShowJournal(pc);
   ShowActivityLog(pc);
   return 0;
