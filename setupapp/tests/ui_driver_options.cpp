@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "command_line.h"
+
 const char kDriverUsage[] =
     "usage: pwx_uidriver <program> [arguments...] [--vendor 0-2] [--target 0-2]\n"
     "                    [--ok | --cancel | --close | --escape] [--screenshot FILE.png]\n"
@@ -32,23 +34,6 @@ bool ParseNumber(const char* text, long low, long high, long* value) {
   return true;
 }
 
-// Quotes one argument so that the C runtime's parser gives it back unchanged.
-std::string Quote(const std::string& argument) {
-  std::string quoted = "\"";
-  size_t backslashes = 0;
-  for (char c : argument) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    // Backslashes count double only before a quote.
-    quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(backslashes * 2, '\\');
-  return quoted + "\"";
-}
 
 }  // namespace
 
@@ -109,7 +94,7 @@ bool ParseDriverOptions(int argc, char** argv, DriverOptions* options, std::stri
 }
 
 std::string BuildCommandLine(const DriverOptions& options) {
-  std::string line = Quote(options.program);
-  for (const std::string& argument : options.arguments) line += " " + Quote(argument);
+  std::string line = testbed::QuoteArgument(options.program);
+  for (const std::string& argument : options.arguments) line += " " + testbed::QuoteArgument(argument);
   return line;
 }

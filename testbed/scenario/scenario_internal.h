@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
+
 namespace testbed {
 
 // "a" + "\" + "b", without doubling a backslash that `a` already ends with.
@@ -28,8 +30,6 @@ bool WriteRegistryText(HKEY root, const char* key, const char* name, const std::
 // Lines of a text file, CRLF or LF separated; a missing file has none.
 std::vector<std::string> ReadLines(const std::string& path);
 
-// Quotes one argument of a command line so that the C runtime reads it back unchanged.
-std::string QuoteArgument(const std::string& argument);
 
 }  // namespace testbed
 

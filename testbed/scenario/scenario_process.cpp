@@ -22,23 +22,6 @@ void DrainPipe(HANDLE pipe, std::string* output) {
 
 }  // namespace
 
-std::string QuoteArgument(const std::string& argument) {
-  std::string quoted = "\"";
-  size_t backslashes = 0;
-  for (char c : argument) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    // Backslashes count double only before a quote.
-    quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(backslashes * 2, '\\');
-  quoted += '"';
-  return quoted;
-}
 
 int SimulatedPc::Run(const std::string& commandLine, std::string* output,
                      unsigned long timeoutMs) {
