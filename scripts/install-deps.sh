@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12: the MinGW-w64 cross compiler,
-# 32-bit Wine, Xvfb for screenshots, GoogleTest sources, clang for fuzzing and
+# 32-bit Wine, Xvfb for the screenshot test, GoogleTest sources, clang for fuzzing and
 # TinyXML-2 for the XML benchmark. Does nothing when everything is there.
 set -eu
 need=()
@@ -11,8 +11,6 @@ have i686-w64-mingw32-g++-posix || need+=(g++-mingw-w64-i686)
 have wine || need+=(wine wine64)
 pkg_missing wine32:i386 && need+=(wine32:i386)
 have Xvfb || need+=(xvfb xauth)
-have xwd || need+=(x11-apps)
-have convert || need+=(imagemagick)
 have cmake || need+=(cmake)
 have clang || need+=(clang)
 pkg_missing libclang-rt-14-dev && need+=(libclang-rt-14-dev)
