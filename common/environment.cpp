@@ -4,8 +4,6 @@
 
 #include <string.h>
 
-#include <new>
-
 #include "settings.h"
 
 namespace {
@@ -19,7 +17,6 @@ const char kPocketMirrorPathValue[] = "Path";
 const char kPalmDesktopOverride[] = "PDPath";
 const char kPocketMirrorOverride[] = "PMXTPath";
 const char kCompanionLinkMarker[] = "ClxAddr2.dll";
-const char kPalmProgram[] = "\\palm.exe";
 
 // Owns one open registry key for the length of a lookup.
 class RegistryKey {
@@ -150,37 +147,13 @@ int FindPocketMirrorDir(char* buffer, int size) {
 int FindCompanionLinkDir(char* buffer, int size) {
   if (!StartLookup(buffer, size)) return kPwBadArgument;
   // CompanionLink installs into the Palm Desktop directory; its Contacts conduit marks it.
-  if (FindPalmDesktopDir(buffer, size) == kPwOk) {
-    char marker[kPathSize];
-    if (FormatText(marker, sizeof marker, "%s\\%s", buffer, kCompanionLinkMarker) &&
-        GetFileAttributesA(marker) != INVALID_FILE_ATTRIBUTES) {
-      return kPwOk;
-    }
-  }
+  if (FindPalmDesktopDir(buffer, size) == kPwOk && HasCompanionLink(buffer)) return kPwOk;
   buffer[0] = '\0';
   return kPwFailed;
 }
 
-int GetPalmDesktopVersion() {
-  char program[kPathSize];
-  if (FindPalmDesktopDir(program, kPathSize) != kPwOk) return -1;
-  if (!AppendText(program, kPalmProgram)) return -1;
-
-  DWORD handle = 0;
-  DWORD bytes = GetFileVersionInfoSizeA(program, &handle);
-  if (bytes == 0) return -1;
-  char* data = new (std::nothrow) char[bytes];
-  if (!data) return -1;
-  int version = -1;
-  VS_FIXEDFILEINFO* info = nullptr;
-  UINT infoBytes = 0;
-  if (GetFileVersionInfoA(program, 0, bytes, data) &&
-      VerQueryValueA(data, "\\", reinterpret_cast<void**>(&info), &infoBytes) && info &&
-      infoBytes >= sizeof(VS_FIXEDFILEINFO)) {
-    version = static_cast<int>(HIWORD(info->dwFileVersionMS)) * 10000 +
-              static_cast<int>(LOWORD(info->dwFileVersionMS)) * 100 +
-              static_cast<int>(HIWORD(info->dwFileVersionLS));
-  }
-  delete[] data;
-  return version;
+bool HasCompanionLink(const char* palmDir) {
+  char marker[kPathSize];
+  return palmDir && FormatText(marker, sizeof marker, "%s\\%s", palmDir, kCompanionLinkMarker) &&
+         GetFileAttributesA(marker) != INVALID_FILE_ATTRIBUTES;
 }

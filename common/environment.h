@@ -16,6 +16,8 @@ int GetModuleDirectory(HMODULE module, char* buffer);
 int FindPalmDesktopDir(char* buffer, int size);
 int FindPocketMirrorDir(char* buffer, int size);
 int FindCompanionLinkDir(char* buffer, int size);
+// True when this Palm Desktop directory holds CompanionLink's Contacts conduit, its marker.
+bool HasCompanionLink(const char* palmDir);
 
 // major * 10000 + minor * 100 + build of palm.exe's file version, or -1.
 int GetPalmDesktopVersion();

@@ -127,7 +127,9 @@ void RunOutlookTarget(const PalmDesktopLocation& palm, void* host, void* record,
   char dir[kPathSize];
   bool found;
   if (vendor == kVendorCompanionLink) {
-    found = FindCompanionLinkDir(dir, kPathSize) == kPwOk;
+    // CompanionLink lives in the Palm Desktop directory, already looked up for this HotSync.
+    found = palm.found && HasCompanionLink(palm.directory);
+    CopyText(dir, palm.directory);
   } else if (vendor == kVendorPocketMirror) {
     found = FindPocketMirrorDir(dir, kPathSize) == kPwOk;
   } else {

@@ -18,13 +18,13 @@ char g_currentUser[kSyncUserNameSize];
 
 const DispatcherInstance& ThisDispatcher() { return kDispatcherInstances[PW_DISPATCHER_INDEX]; }
 
-void EnsureUserLibrary() {
+bool EnsureUserLibrary(PalmDesktopLocation* palm) {
   // Not at process attach: loading a library under the loader lock is unsafe.
-  if (g_userLibraryTried) return;
+  if (g_userLibraryTried) return false;
   g_userLibraryTried = true;
-  char palmDir[kPathSize];
-  if (FindPalmDesktopDir(palmDir, kPathSize) != kPwOk) return;
-  LoadPalmLibrary(kUserDataLibrary, palmDir);
+  FindPalmDesktop(palm);
+  if (palm->found) LoadPalmLibrary(kUserDataLibrary, palm->directory);
+  return true;
 }
 
 void ReleaseUserLibrary() {

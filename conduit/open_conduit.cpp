@@ -84,7 +84,10 @@ void WriteNamedLine(const char* format) {
 
 long DispatchHotSync(void* host, void* record) {
   if (!record) return 0;
-  EnsureUserLibrary();
+  // HotSync Manager loads the dispatcher afresh for each synchronisation, so this lookup
+  // usually runs; the targets below then use its answer instead of asking a second time.
+  PalmDesktopLocation palmDesktop;
+  bool located = EnsureUserLibrary(&palmDesktop);
 
   HotSyncUser user;
   if (!FindHotSyncUser(record, &user)) return 0;  // not ours: nothing logged, nothing run
@@ -103,8 +106,7 @@ long DispatchHotSync(void* host, void* record) {
   }
 
   SetCurrentUserName(user.name);
-  PalmDesktopLocation palmDesktop;
-  FindPalmDesktop(&palmDesktop);
+  if (!located) FindPalmDesktop(&palmDesktop);
   if (sequence == 0) {
     RunPalmDesktopTarget(palmDesktop, host, record, palm.permanent);
     RunOutlookTarget(palmDesktop, host, record, outlook.permanent);

@@ -9,20 +9,40 @@ const char kTestbedKey[] = "Software\\Pairwell Testbed";
 const char kCondMgrFaultKey[] = "Software\\Pairwell Testbed\\condmgr";
 const char kUserDataFaultKey[] = "Software\\Pairwell Testbed\\UserData";
 
-bool InjectedResult(const char* key, const char* function, long* result) {
-  HKEY handle = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS) {
-    return false;
-  }
+namespace {
+
+bool QueryFault(HKEY handle, const char* function, long* result) {
   DWORD type = 0;
   DWORD value = 0;
   DWORD size = sizeof(value);
   LONG status = RegQueryValueExA(handle, function, nullptr, &type,
                                  reinterpret_cast<BYTE*>(&value), &size);
-  RegCloseKey(handle);
   if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(value)) return false;
   *result = static_cast<long>(value);
   return true;
+}
+
+}  // namespace
+
+bool InjectedResult(const char* key, const char* function, long* result) {
+  HKEY handle = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS) {
+    return false;
+  }
+  bool found = QueryFault(handle, function, result);
+  RegCloseKey(handle);
+  return found;
+}
+
+void ReadInjectedResults(const char* key, const char* const functions[], int count, bool found[],
+                         long results[]) {
+  for (int i = 0; i < count; ++i) found[i] = false;
+  HKEY handle = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS) {
+    return;
+  }
+  for (int i = 0; i < count; ++i) found[i] = QueryFault(handle, functions[i], &results[i]);
+  RegCloseKey(handle);
 }
 
 bool SetInjectedResult(const char* key, const char* function, long result) {

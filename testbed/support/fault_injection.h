@@ -14,6 +14,11 @@ extern const char kUserDataFaultKey[];  // "Software\Pairwell Testbed\UserData"
 // so a test can set and clear faults while the library stays loaded.
 bool InjectedResult(const char* key, const char* function, long* result);
 
+// The faults of several functions read with the key opened once: found[i] tells whether
+// functions[i] has one, results[i] receives it. No key means no faults.
+void ReadInjectedResults(const char* key, const char* const functions[], int count, bool found[],
+                         long results[]);
+
 // Stores a fault; false when the registry refused it.
 bool SetInjectedResult(const char* key, const char* function, long result);
 
