@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "file_tree.h"
 
 namespace testbed {
 
@@ -16,8 +17,6 @@ std::string JoinPath(const std::string& a, const std::string& b);
 
 // Creates the folder and every missing parent. False when it can't be made.
 bool MakeDirectories(const std::string& path);
-// Removes the folder with everything in it.
-void DeleteTree(const std::string& path);
 // Copies a file, overwriting; reports a failure on stderr (the scenario then fails later,
 // in the test that relies on the file).
 bool CopyFileReporting(const std::string& from, const std::string& to);
