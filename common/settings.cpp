@@ -29,11 +29,11 @@ int ReadOption(const char* key, int fallback) {
   return static_cast<int>(GetPrivateProfileIntA(kOptionSection, key, fallback, path));
 }
 
-// The platform creates the file and the section; a failed write is silent.
-void WriteOption(const char* key, const char* value) {
+// The platform creates the file and the section. False when the value was not stored.
+bool WriteOption(const char* key, const char* value) {
   char path[kPathSize];
-  if (!GetSettingsFilePath(path)) return;
-  WritePrivateProfileStringA(kOptionSection, key, value, path);
+  if (!GetSettingsFilePath(path)) return false;
+  return WritePrivateProfileStringA(kOptionSection, key, value, path) != FALSE;
 }
 
 const char* Flag(bool on) { return on ? "1" : "0"; }
@@ -61,24 +61,28 @@ void ReadSettingText(const char* section, const char* key, char value[kPathSize]
 }
 
 int ReadSyncSequence() { return ReadOption(kSyncSequenceKey, 0); }
-void WriteSyncSequence(bool outlookFirst) { WriteOption(kSyncSequenceKey, Flag(outlookFirst)); }
+bool WriteSyncSequence(bool outlookFirst) {
+  return WriteOption(kSyncSequenceKey, Flag(outlookFirst));
+}
 
 int ReadSyncMode() { return ReadOption(kSyncModeKey, kVendorPalm); }
-void WriteSyncMode(int vendor) {
+bool WriteSyncMode(int vendor) {
   const char* value = "1";
   if (vendor == kVendorPocketMirror) value = "2";
   if (vendor == kVendorCompanionLink) value = "3";
-  WriteOption(kSyncModeKey, value);
+  return WriteOption(kSyncModeKey, value);
 }
 
 bool ReadSyncEnabled() { return ReadOption(kSyncDisableKey, 0) == 0; }
-void WriteSyncEnabled(bool enabled) { WriteOption(kSyncDisableKey, Flag(!enabled)); }
+bool WriteSyncEnabled(bool enabled) { return WriteOption(kSyncDisableKey, Flag(!enabled)); }
 
 bool ReadBackupEnabled() { return ReadOption(kBackupEnableKey, 0) == 1; }
-void WriteBackupEnabled(bool enabled) { WriteOption(kBackupEnableKey, Flag(enabled)); }
+bool WriteBackupEnabled(bool enabled) { return WriteOption(kBackupEnableKey, Flag(enabled)); }
 
 bool ReadDetailLogEnabled() { return ReadOption(kDetailLogKey, 0) != 0; }
-void WriteDetailLogEnabled(bool enabled) { WriteOption(kDetailLogKey, Flag(enabled)); }
+bool WriteDetailLogEnabled(bool enabled) { return WriteOption(kDetailLogKey, Flag(enabled)); }
+
+bool WriteFirstRun(bool firstRun) { return WriteOption(kFirstRunKey, Flag(firstRun)); }
 
 int ReadProgramSettings(ProgramSettings* settings) {
   if (!settings) return 0;

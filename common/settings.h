@@ -17,15 +17,19 @@ enum OutlookVendor { kVendorPalm = 1, kVendorPocketMirror = 2, kVendorCompanionL
 bool GetSettingsFilePath(char path[kPathSize]);
 
 int  ReadSyncSequence();                  // 0: Palm Desktop first; other: Outlook first
-void WriteSyncSequence(bool outlookFirst);
+bool WriteSyncSequence(bool outlookFirst);
 int  ReadSyncMode();                      // the stored number, default 1
-void WriteSyncMode(int vendor);           // "2", "3", or "1" for anything else
+bool WriteSyncMode(int vendor);           // "2", "3", or "1" for anything else
 bool ReadSyncEnabled();                   // SyncDisable == 0
-void WriteSyncEnabled(bool enabled);
+bool WriteSyncEnabled(bool enabled);
 bool ReadBackupEnabled();                 // BackupEnable == 1 exactly
-void WriteBackupEnabled(bool enabled);
+bool WriteBackupEnabled(bool enabled);
 bool ReadDetailLogEnabled();              // EnableDetailLog != 0
-void WriteDetailLogEnabled(bool enabled);
+bool WriteDetailLogEnabled(bool enabled);
+
+// Each writer returns false when the value was not stored (the file can't be written).
+// FirstRun: 0 once the configuration program has switched to the dispatcher conduits.
+bool WriteFirstRun(bool firstRun);
 
 // The configuration program's settings record, filled once at start.
 struct ProgramSettings {

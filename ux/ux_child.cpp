@@ -32,6 +32,10 @@ bool RouteChildMessage(UxChild* child, HWND hwnd, UINT message, WPARAM wParam, L
       EndPaint(hwnd, &paint);
       return false;
     }
+    case WM_SETCURSOR:
+      if (!ShowHoverCursor(child, wParam, lParam)) return false;
+      *result = TRUE;
+      return true;
     case WM_NOTIFY:
       // The sending control reads this answer (custom draw, tooltips, ...).
       *result = child->OnNotify(wParam, lParam);

@@ -43,6 +43,13 @@ bool RouteFrameMessage(UxFrame* frame, HWND hwnd, UINT message, WPARAM wParam, L
       if (frame->OnClose(wParam, lParam) != 0) return false;  // DefWindowProcA destroys
       *result = 0;
       return true;
+    case WM_ERASEBKGND:
+      *result = frame->OnEraseBkgnd(wParam, lParam);
+      return true;
+    case WM_SETCURSOR:
+      if (!ShowHoverCursor(frame, wParam, lParam)) return false;
+      *result = TRUE;
+      return true;
     case WM_DESTROY:
       frame->OnDestroy(wParam, lParam);
       // The window owns its object; detached here, so WM_NCDESTROY finds none.
@@ -129,6 +136,10 @@ LRESULT UxFrame::OnNcDestroy(WPARAM, LPARAM) { return 0; }
 LRESULT UxFrame::OnDestroy(WPARAM, LPARAM) { return 0; }
 LRESULT UxFrame::OnNotify(WPARAM, LPARAM) { return 0; }
 LRESULT UxFrame::OnClose(WPARAM, LPARAM) { return 1; }
+
+LRESULT UxFrame::OnEraseBkgnd(WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(hwnd_, WM_ERASEBKGND, wParam, lParam);
+}
 
 LRESULT CALLBACK UxFrame::FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {

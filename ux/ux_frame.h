@@ -36,6 +36,9 @@ class UxFrame : public UxWin {
   virtual LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);        // 16
   virtual LRESULT OnNotify(WPARAM wParam, LPARAM lParam);         // 17
   virtual LRESULT OnClose(WPARAM wParam, LPARAM lParam);          // 18: 1 destroys, 0 keeps
+  // Appended after the frame's table: the background erase, DefWindowProcA's answer by
+  // default (the class brush). A frame that paints every pixel itself answers 1.
+  virtual LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam);     // 19
 
   static LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 };

@@ -1,7 +1,7 @@
 // UxWin: handle holder and the move and show helpers the frame uses on its pages.
 #include "ux_win.h"
 
-UxWin::UxWin() : hwnd_(nullptr) {}
+UxWin::UxWin() : hwnd_(nullptr), hoverCursor_(nullptr) {}
 
 UxWin::~UxWin() {}
 
@@ -24,4 +24,20 @@ void UxWin::DetachFromWindowData() {
   if (GetWindowLongPtrA(hwnd_, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(this)) {
     SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
   }
+}
+
+void UxWin::SetHoverCursor(HCURSOR cursor) {
+  hoverCursor_ = cursor;
+  SetCursor(cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW));
+}
+
+bool ShowHoverCursor(const UxWin* object, WPARAM wParam, LPARAM lParam) {
+  // wParam names the window under the cursor: a parent asked on behalf of a child leaves
+  // the choice to the child.
+  if (!object || !object->HoverCursor() || LOWORD(lParam) != HTCLIENT ||
+      reinterpret_cast<HWND>(wParam) != object->Handle()) {
+    return false;
+  }
+  SetCursor(object->HoverCursor());
+  return true;
 }

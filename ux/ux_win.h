@@ -22,13 +22,27 @@ class UxWin {
   // Null until the window procedure attaches the object.
   HWND Handle() const { return hwnd_; }
 
+  // Shows `cursor` now and keeps it over the client area: without this, every WM_SETCURSOR
+  // puts the class cursor back before the next WM_MOUSEMOVE can choose, and the cursor
+  // flickers. Null returns to the class cursor.
+  void SetHoverCursor(HCURSOR cursor);
+  HCURSOR HoverCursor() const { return hoverCursor_; }
+
  protected:
   // Clears the window's user data when it still points at this object, so that a window
   // outliving its object sends its later messages to DefWindowProcA only.
   void DetachFromWindowData();
 
   HWND hwnd_;  // not owned: the window owns itself
+
+ private:
+  HCURSOR hoverCursor_;  // shared cursor, not owned; null: the class cursor
 };
+
+// WM_SETCURSOR for a window with an object: true (the message's answer is TRUE) when the
+// cursor is over the object's own client area, the object keeps a cursor of its own and it
+// was shown.
+bool ShowHoverCursor(const UxWin* object, WPARAM wParam, LPARAM lParam);
 
 enum {
   kCreateFailed = -1,        // OnCreate's answer that makes the window creation fail

@@ -1,3 +1,0 @@
-// Placeholder configuration program (replaced by the configuration program).
-#include <windows.h>
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }

@@ -1,0 +1,41 @@
+// The configuration program's process-wide state, its start-up and shutdown, and the
+// HotSync user list that the sync mode page shows.
+#ifndef PW_CONFIGAPP_PROGRAM_H
+#define PW_CONFIGAPP_PROGRAM_H
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "settings.h"
+
+class PtrList;
+class PWWizardFrame;
+
+extern HINSTANCE g_programInstance;        // kept for loading resources
+extern ProgramSettings g_programSettings;  // read once at start-up
+extern PWWizardFrame* g_wizardFrame;       // the one frame, once constructed
+
+// What the program entry returns.
+enum ProgramExit { kProgramExitOk = 0, kProgramExitFailed = -1 };
+
+// Common controls, COM, Palm Desktop's libraries, fonts, cursor, settings, the Palm
+// Desktop directory made current and its version checked. False: the program ends.
+bool InitializeProgram(HINSTANCE instance);
+void ShutdownProgram();
+
+// One HotSync user as the list keeps it (heap copies owned by the list's owner).
+struct UserEntry {
+  uint32_t userId;
+  char userName[64];
+  char userDirectory[256];
+};
+
+// Rebuilds `list` (freeing its UserEntry items) and the unsorted drop-down `combo` from
+// HotSync's users, each item's data its user id; selects the first user with
+// `selectUserId`, else index 0. 1 when a list was given, else 0.
+int FillUserList(PtrList* list, HWND combo, long selectUserId);
+// Frees every UserEntry of the list and empties it.
+void ClearUserList(PtrList* list);
+
+#endif

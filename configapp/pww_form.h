@@ -1,0 +1,70 @@
+// PWWForm: the base of every wizard page: text buttons with hover and click, the right
+// click that opens the frame's popup menu, and the conduit manager a page may need.
+#ifndef PW_CONFIGAPP_PWW_FORM_H
+#define PW_CONFIGAPP_PWW_FORM_H
+
+#include <windows.h>
+
+#include "hot_item.h"
+#include "ux_child.h"
+#include "ux_gdi.h"
+
+class CCondMgr;
+class PtrList;
+class PWWizardFrame;
+
+class PWWForm : public UxChild {
+ public:
+  explicit PWWForm(PWWizardFrame* frame);
+  ~PWWForm() override;  // frees every listed copy, then the list
+
+  LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam) override;  // hover id and cursor
+  LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam) override;  // posts the hovered id
+  LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam) override;  // the frame's popup menu
+
+  virtual void Reserved();            // slot 17: a hook nothing calls
+  virtual void OnActivate(int flags);  // slot 18: the page became current; no hover
+
+  // Appends a copy of the item; true without change when its id is listed already. False
+  // for a null item or when memory runs out.
+  bool AddHotItem(const HotItem* item);
+  // Whether an item with `id` is listed; `position` gets its index (the item count when
+  // none matched, -1 when the list is empty) and `found` the listed copy (null when none).
+  bool FindHotItem(int id, int* position, HotItem** found);
+  // Takes the process-wide conduit manager, creating and loading it (under the wait
+  // cursor) when the process has none yet.
+  void EnsureConduitManager();
+
+  PWWizardFrame* Frame() const { return frame_; }
+  CCondMgr* ConduitManager() const { return conduitManager_; }
+  int HoverId() const { return hoverId_; }
+
+ protected:
+  // Paints `count` text buttons with the page's hover id (FontBold).
+  void DrawButtons(HDC hdc, const HotItem* items, int count) const;
+
+  PWWizardFrame* frame_;      // not owned: the frame owns the page
+  CCondMgr* conduitManager_;  // process-wide, not owned; null until needed
+  PtrList* hotItems_;         // owned, with the HotItem copies in it
+  int hoverId_;               // 0: none
+};
+
+// The page painting pattern: an off-screen surface of the client size, the page blue and
+// the title drawn on it, transparent text; the page draws the rest between construction
+// and destruction, which copies the surface to the window in one block transfer.
+class PagePainter {
+ public:
+  PagePainter(const UxWin* page, HDC target, const char* title);
+  ~PagePainter();
+  PagePainter(const PagePainter&) = delete;
+  PagePainter& operator=(const PagePainter&) = delete;
+
+  // The off-screen surface, or the target itself when none could be made.
+  HDC Dc() const { return buffer_ ? buffer_.Get() : target_; }
+
+ private:
+  HDC target_;
+  OffscreenBuffer buffer_;
+};
+
+#endif

@@ -1,0 +1,409 @@
+// PWWizardFrame: creation and start-up loading, page switching, navigation, footer,
+// dragging, popup menu, help and closing.
+#include "pww_wizard_frame.h"
+
+#include <shellapi.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <new>
+
+#include "commands.h"
+#include "cond_data_mgr.h"
+#include "cond_mgr.h"
+#include "config_resources.h"
+#include "environment.h"
+#include "module.h"
+#include "palm_libs.h"
+#include "product_texts.h"
+#include "program.h"
+#include "pww_adv_option_form.h"
+#include "pww_config_form.h"
+#include "pww_init.h"
+#include "pww_option_form.h"
+#include "pww_start_form.h"
+#include "pww_switch_form.h"
+#include "switching.h"
+#include "ux_colors.h"
+#include "ux_fonts.h"
+#include "ux_gdi.h"
+#include "ux_menu.h"
+
+const char kFrameTitle[] = "Pairwell Ex";
+
+namespace {
+
+const char kHelpFileName[] = "pwxhelp.chm";
+const char kOpenVerb[] = "open";
+
+struct NavigationRow {
+  char label[20];
+  int id;
+  LONG top;
+  LONG bottom;
+};
+
+// Left 35, right 160; the first five at 65 + 26 k, Help and Exit lower in the panel.
+const NavigationRow kNavigationRows[kNavigationItemCount] = {
+    {"Start", kCmdStartPage, 65, 83},
+    {"Sync Mode", kCmdSyncTargetPage, 91, 109},
+    {"User Settings", kCmdSyncModePage, 117, 135},
+    {"Option", kCmdOptionsPage, 143, 161},
+    {"Advanced", kCmdAdvancedPage, 169, 187},
+    {"Help", kCmdHelp, 261, 279},
+    {"Exit", kCmdExit, 287, 305},
+};
+enum { kNavigationLeft = 35, kNavigationRight = 160 };
+
+struct MenuRow {
+  const char* text;
+  UINT id;
+  UINT flags;
+};
+
+const MenuRow kPopupMenuRows[] = {
+    {"&Start", kCmdStartPage, MF_STRING},
+    {"S&et Sync Mode", kCmdSyncTargetPage, MF_STRING},
+    {"&Customize User Settings", kCmdSyncModePage, MF_STRING},
+    {"&Options", kCmdOptionsPage, MF_STRING},
+    {"&Advanced Options", kCmdAdvancedPage, MF_STRING},
+    {" ", 0, MF_SEPARATOR},
+    {"&Help", kCmdHelp, MF_STRING},
+    {"E&xit Pairwell Ex", kCmdExit, MF_STRING},
+};
+
+const RECT kNavigationPanel = {35, 45, 160, 315};
+const RECT kPageArea = {188, 50, 575, 310};
+const RECT kLinkArea = {15, 320, 170, 335};
+const RECT kNoticeArea = {188, 320, 575, 340};
+
+POINT PointOf(LPARAM lParam) {
+  POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  return point;
+}
+
+// A plain surface of the frame's size with the panels where the skin has them, for a
+// program whose skin resource is missing or damaged: the frame then stays rectangular.
+HBITMAP MakePlainSkin() {
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, kFrameWidth, kFrameHeight);
+  if (bitmap) {
+    BitmapDc dc(screen, bitmap);
+    if (dc) {
+      RECT all = {0, 0, kFrameWidth, kFrameHeight};
+      FillRect(dc.Get(), &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+      RECT navigation = {31, 45, 164, 317};
+      FillRect(dc.Get(), &navigation, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      OwnedBrush blue(CreateSolidBrush(kPageBlue));
+      RECT page = {186, 48, 578, 311};
+      FillRect(dc.Get(), &page, blue.Get());
+    }
+  }
+  ReleaseDC(nullptr, screen);
+  return bitmap;
+}
+
+bool SkinUsable(HBITMAP skin) {
+  BITMAP info = {};
+  return skin && GetObjectA(skin, sizeof(info), &info) && info.bmWidth >= kFrameWidth &&
+         info.bmHeight >= kFrameHeight;
+}
+
+}  // namespace
+
+PWWizardFrame::PWWizardFrame()
+    : conduitStates_(),
+      icon_(nullptr),
+      skin_(nullptr),
+      startPage_(nullptr),
+      syncTargetPage_(nullptr),
+      syncModePage_(nullptr),
+      optionsPage_(nullptr),
+      advancedPage_(nullptr),
+      currentPage_(nullptr),
+      navigationRect_(kNavigationPanel),
+      pageRect_(kPageArea),
+      linkRect_(kLinkArea),
+      noticeRect_(kNoticeArea),
+      navigationItems_(),
+      navigationCount_(kNavigationItemCount),
+      selectedId_(0),
+      hoverId_(0) {
+  g_wizardFrame = this;
+  startPage_ = new (std::nothrow) PWWStartForm(this);
+  syncTargetPage_ = new (std::nothrow) PWWSwitchForm(this);
+  syncModePage_ = new (std::nothrow) PWWConfigForm(this);
+  optionsPage_ = new (std::nothrow) PWWOptionForm(this);
+  advancedPage_ = new (std::nothrow) PWWAdvOptionForm(this);
+  icon_ = static_cast<HICON>(LoadImageA(g_programInstance, MAKEINTRESOURCEA(kProgramIconId),
+                                        IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+  skin_ = static_cast<HBITMAP>(LoadImageA(g_programInstance, MAKEINTRESOURCEA(kSkinBitmapId),
+                                          IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE));
+  if (!SkinUsable(skin_)) {
+    if (skin_) DeleteObject(skin_);
+    skin_ = nullptr;
+  }
+  for (int i = 0; i < kNavigationItemCount; ++i) {
+    HotItem& item = navigationItems_[i];
+    item.id = kNavigationRows[i].id;
+    item.rect = {kNavigationLeft, kNavigationRows[i].top, kNavigationRight,
+                 kNavigationRows[i].bottom};
+    item.enabled = 1;
+    item.label = kNavigationRows[i].label;
+  }
+}
+
+PWWizardFrame::~PWWizardFrame() {
+  if (icon_) DestroyIcon(icon_);
+  if (skin_) DeleteObject(skin_);
+  if (g_wizardFrame == this) g_wizardFrame = nullptr;
+  // The pages are kept until the process ends (the frame is never destroyed before it).
+}
+
+int32_t PWWizardFrame::ConduitState(int application, int target) const {
+  if (application < 0 || application >= kMatrixApplications || target < 0 ||
+      target >= kMatrixTargets) {
+    return 0;
+  }
+  return conduitStates_[application][target];
+}
+
+LRESULT PWWizardFrame::OnCreate(WPARAM, LPARAM) {
+  PWWInit* progress = new (std::nothrow) PWWInit();
+  HWND progressWindow = nullptr;
+  if (progress) {
+    progress->ShowCentered();
+    progressWindow = progress->Handle();
+    if (progressWindow) {
+      progress->LoadConduitInformation(this);  // it closes once the message loop runs
+    } else {
+      delete progress;  // never attached to a window
+      progress = nullptr;
+    }
+  }
+  if (!progressWindow) {
+    // No progress window: the loading runs all the same.
+    GetConduitManager()->Refresh(kRefreshStandard);
+    CreateConduitDataManagers();
+  }
+  if (progressWindow) PostMessageA(progressWindow, WM_CLOSE, 0, 0);
+  if (!skin_) skin_ = MakePlainSkin();
+
+  for (PWDuoCondDataMgr* manager : g_condDataMgrs) {
+    if (manager) manager->ReloadSets();
+  }
+  if (g_programSettings.firstRun != 0) {
+    RunFirstRunSwitch();
+    GetConduitManager()->Refresh(kRefreshStandard);
+  }
+  RefreshConduitStates();
+
+  PWWForm* pages[] = {startPage_, syncTargetPage_, syncModePage_, optionsPage_,
+                      advancedPage_};
+  for (PWWForm* page : pages) {
+    if (page) page->Create(hwnd_, nullptr, 0, 0);
+  }
+  if (__argc > 1) {
+    SendMessageA(hwnd_, WM_COMMAND, kCmdSyncModePage, 0);
+  } else {
+    SendMessageA(hwnd_, WM_COMMAND, kCmdStartPage, 0);
+  }
+  SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  return 0;
+}
+
+void PWWizardFrame::RunFirstRunSwitch() {
+  for (unsigned application = 0; application < kApplicationCount; ++application) {
+    CondRecord* record = FindConduitRecord(application, kTargetPairwell);
+    if (!record) continue;
+    RemoveConduit(record);
+    InstallConduit(record);
+  }
+  g_programSettings.firstRun = 0;
+  // Stored, so the switch happens once: otherwise every start would register the
+  // dispatchers again over the targets the user chose since. A failed write leaves the
+  // switch to the next start.
+  WriteFirstRun(false);
+  if (g_hsApi.HsSetAppStatus) g_hsApi.HsSetAppStatus(2, 0);
+}
+
+void PWWizardFrame::RefreshConduitStates() {
+  for (PWDuoCondDataMgr* manager : g_condDataMgrs) {
+    if (manager) manager->ReloadSets();
+  }
+  for (int application = 0; application < kMatrixApplications; ++application) {
+    PWDuoCondDataMgr* manager = g_condDataMgrs[application];
+    if (!manager) continue;
+    for (int target = 0; target < kMatrixTargets; ++target) {
+      const CondRecord* record = manager->FindBySetKey(kTargetSetKeys[target]);
+      if (record) conduitStates_[application][target] = record->status;
+    }
+  }
+}
+
+void PWWizardFrame::ShowPage(int commandId, PWWForm* page) {
+  selectedId_ = commandId;
+  if (page && page != currentPage_) {
+    if (currentPage_) currentPage_->Show(false);
+    page->Show(true);
+    BringWindowToTop(page->Handle());
+    currentPage_ = page;
+    page->OnActivate(0);
+  }
+  InvalidateNavigation();
+}
+
+void PWWizardFrame::InvalidateNavigation() { InvalidateRect(hwnd_, &navigationRect_, FALSE); }
+
+void PWWizardFrame::OpenHelp() {
+  InvalidateNavigation();
+  char path[kPathSize];
+  if (!GetModuleDirectory(nullptr, path) || !AppendText(path, kHelpFileName)) return;
+  // Failures (no help file, no viewer) are not reported.
+  ShellExecuteA(hwnd_, kOpenVerb, path, nullptr, nullptr, SW_SHOW);
+}
+
+LRESULT PWWizardFrame::OnCommand(WPARAM wParam, LPARAM) {
+  switch (LOWORD(wParam)) {
+    case kCmdStartPage:
+      ShowPage(kCmdStartPage, startPage_);
+      break;
+    case kCmdSyncTargetPage:
+      if (syncTargetPage_) syncTargetPage_->EnsureConduitManager();
+      ShowPage(kCmdSyncTargetPage, syncTargetPage_);
+      break;
+    case kCmdSyncModePage:
+      if (syncModePage_) syncModePage_->EnsureConduitManager();
+      ShowPage(kCmdSyncModePage, syncModePage_);
+      break;
+    case kCmdOptionsPage:
+      ShowPage(kCmdOptionsPage, optionsPage_);
+      break;
+    case kCmdAdvancedPage:
+      ShowPage(kCmdAdvancedPage, advancedPage_);
+      break;
+    case kCmdHelp:
+      OpenHelp();
+      break;
+    case kCmdExit:
+    case kCmdEscape:
+      PostMessageA(hwnd_, WM_CLOSE, 0, 0);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+LRESULT PWWizardFrame::OnMouseMove(WPARAM, LPARAM lParam) {
+  POINT point = PointOf(lParam);
+  int newHover = 0;
+  if (PtInRect(&navigationRect_, point)) {
+    for (int i = 0; i < navigationCount_; ++i) {
+      if (PtInRect(&navigationItems_[i].rect, point)) {
+        newHover = navigationItems_[i].id;
+        break;
+      }
+    }
+  }
+  bool hand = newHover != 0 || PtInRect(&linkRect_, point);
+  SetHoverCursor(hand ? HandCursor : nullptr);
+  if (newHover != hoverId_) {
+    InvalidateNavigation();
+    hoverId_ = newHover;
+  }
+  return 0;
+}
+
+LRESULT PWWizardFrame::OnLButtonUp(WPARAM, LPARAM lParam) {
+  POINT point = PointOf(lParam);
+  if (hoverId_ != 0) {
+    PostMessageA(hwnd_, WM_COMMAND, static_cast<WPARAM>(hoverId_), 0);
+  } else if (PtInRect(&linkRect_, point)) {
+    ShellExecuteA(hwnd_, kOpenVerb, kProductTexts.webAddress, nullptr, nullptr, SW_SHOW);
+  }
+  return 0;
+}
+
+LRESULT PWWizardFrame::OnRButtonUp(WPARAM, LPARAM lParam) {
+  POINT point = PointOf(lParam);
+  ClientToScreen(hwnd_, &point);
+  ShowPopupMenu(point.x, point.y);
+  return 0;
+}
+
+void PWWizardFrame::ShowPopupMenu(int x, int y) {
+  UxMenu menu;
+  menu.Create(kPopupMenu);
+  for (const MenuRow& row : kPopupMenuRows) menu.AppendItem(row.id, row.text, row.flags);
+  menu.Track(hwnd_, x, y, 0);
+  menu.Destroy();
+}
+
+void PWWizardFrame::PaintNavigation(HDC hdc) const {
+  SelectGuard font(hdc, FontBold);
+  SetBkMode(hdc, TRANSPARENT);
+  for (int i = 0; i < navigationCount_; ++i) {
+    const HotItem& item = navigationItems_[i];
+    RECT r = item.rect;
+    if (item.id == selectedId_) {
+      FillRect(hdc, &r, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+      SetTextColor(hdc, kNavy);
+    } else {
+      FillRect(hdc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      SetTextColor(hdc, item.id == hoverId_ ? kHoverYellow : kTextWhite);
+    }
+    DrawTextA(hdc, item.label, -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  }
+}
+
+void PWWizardFrame::PaintFooter(HDC hdc) const {
+  SetBkMode(hdc, TRANSPARENT);
+  SetTextColor(hdc, kNavy);
+  {
+    SelectGuard font(hdc, FontLink);
+    RECT r = linkRect_;
+    DrawTextA(hdc, kProductTexts.webLinkText, -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  }
+  {
+    SelectGuard font(hdc, FontSmall);
+    RECT r = noticeRect_;
+    DrawTextA(hdc, kProductTexts.noticeLine, -1, &r, DT_SINGLELINE | DT_RIGHT | DT_VCENTER);
+  }
+}
+
+LRESULT PWWizardFrame::OnPaint(HDC hdc) {
+  if (!skin_) return 0;
+  // The skin is the drawing surface: items and footer are drawn over their old pixels.
+  BitmapDc surface(hdc, skin_);
+  if (!surface) return 0;
+  PaintNavigation(surface.Get());
+  PaintFooter(surface.Get());
+  BitBlt(hdc, 0, 0, kFrameWidth, kFrameHeight, surface.Get(), 0, 0, SRCCOPY);
+  return 0;
+}
+
+LRESULT PWWizardFrame::OnEraseBkgnd(WPARAM, LPARAM) { return 1; }
+
+LRESULT PWWizardFrame::OnSize(WPARAM, LPARAM) {
+  PWWForm* pages[] = {startPage_, syncTargetPage_, syncModePage_, optionsPage_,
+                      advancedPage_};
+  for (PWWForm* page : pages) {
+    if (page && page->Handle()) page->Move(&pageRect_, true);
+  }
+  return 0;
+}
+
+LRESULT PWWizardFrame::OnNcHitTest(WPARAM, LPARAM lParam) {
+  POINT point = PointOf(lParam);
+  ScreenToClient(hwnd_, &point);
+  // No title bar or border: the skin itself moves the window, except where it is clicked.
+  if (PtInRect(&navigationRect_, point) || PtInRect(&linkRect_, point)) return HTCLIENT;
+  return HTCAPTION;
+}
+
+LRESULT PWWizardFrame::OnClose(WPARAM, LPARAM) {
+  DeleteConduitDataManagers();
+  PostQuitMessage(0);
+  return 0;  // the window stays; the process ends after the message loop
+}

@@ -1,0 +1,10 @@
+// The frame's cut-out: which of the two equivalent region builders the program uses.
+#ifndef PW_CONFIGAPP_SKIN_REGION_H
+#define PW_CONFIGAPP_SKIN_REGION_H
+
+#include <windows.h>
+
+// The skin's outline as a region for the frame window; null when none can be built.
+HRGN BuildFrameRegion(HWND frame, HBITMAP skin);
+
+#endif
