@@ -61,30 +61,61 @@ bool PWXMLUtil::PreserveUnreadableFile() {
   return kept;
 }
 
-bool PWXMLUtil::StoreSyncPair(int32_t userId, const char* creator, const char* targetKey,
-                              const SyncPair* pair) {
-  if (IsEmpty(creator) || IsEmpty(targetKey) || !pair || !document_) return false;
+PWXMLUtil::ApplyResult PWXMLUtil::ApplySyncPair(int32_t userId, const char* creator,
+                                                const char* targetKey, const SyncPair* pair) {
+  if (IsEmpty(creator) || IsEmpty(targetKey) || !pair || !document_) return kApplyFailed;
 
   if (pair->temporary == 1 && pair->permanent == 1) {
     // The default is stored by having no entry; the emptied parents stay.
     VxLwXMLElement* sync = FindSyncElement(userId, creator, targetKey, false);
-    if (!sync) return true;
+    if (!sync) return kApplyUnchanged;
     if (sync->Parent()) sync->Parent()->RemoveChild(sync);
     delete sync;
-  } else {
-    VxLwXMLElement* sync = FindSyncElement(userId, creator, targetKey, true);
-    if (!sync) return false;
-    VxLwXMLElement* temp = FindChildElement(sync, kTemporaryElement, nullptr, nullptr, true);
-    if (!temp) return false;
-    VxLwXMLElement* perm = FindChildElement(sync, kPermanentElement, nullptr, nullptr, true);
-    if (!perm) return false;
-    if (!SetModeText(temp, pair->temporary) || !SetModeText(perm, pair->permanent))
-      return false;
+    return kApplyChanged;
   }
+  VxLwXMLElement* sync = FindSyncElement(userId, creator, targetKey, true);
+  if (!sync) return kApplyFailed;
+  VxLwXMLElement* temp = FindChildElement(sync, kTemporaryElement, nullptr, nullptr, true);
+  if (!temp) return kApplyFailed;
+  VxLwXMLElement* perm = FindChildElement(sync, kPermanentElement, nullptr, nullptr, true);
+  if (!perm) return kApplyFailed;
+  if (!SetModeText(temp, pair->temporary) || !SetModeText(perm, pair->permanent))
+    return kApplyFailed;
+  return kApplyChanged;
+}
 
+bool PWXMLUtil::SaveDocument() {
   // What the user had is kept aside before the unreadable file is replaced.
   if (!PreserveUnreadableFile()) return false;
   if (document_->Save() != kVxOk) return false;
   unreadable_ = false;
   return true;
+}
+
+bool PWXMLUtil::StoreSyncPair(int32_t userId, const char* creator, const char* targetKey,
+                              const SyncPair* pair) {
+  switch (ApplySyncPair(userId, creator, targetKey, pair)) {
+    case kApplyFailed:
+      return false;
+    case kApplyUnchanged:
+      return true;  // nothing to write: the file is not touched
+    case kApplyChanged:
+      break;
+  }
+  return SaveDocument();
+}
+
+bool PWXMLUtil::StoreSyncPairs(int32_t userId, const SyncPairEntry* entries, int count) {
+  if (!entries || count < 0 || !document_) return false;
+  bool allStored = true;
+  bool changed = false;
+  // Every entry is tried, as one store after the other would: a failed one stops nothing.
+  for (int i = 0; i < count; ++i) {
+    ApplyResult result =
+        ApplySyncPair(userId, entries[i].creator, entries[i].targetKey, &entries[i].pair);
+    if (result == kApplyFailed) allStored = false;
+    if (result == kApplyChanged) changed = true;
+  }
+  if (changed && !SaveDocument()) return false;
+  return allStored;
 }

@@ -15,6 +15,13 @@ struct SyncPair {
   int32_t permanent;
 };
 
+// One pair of a batch for one user: the application's creator ID and the target key.
+struct SyncPairEntry {
+  const char* creator;
+  const char* targetKey;
+  SyncPair pair;
+};
+
 class PWXMLUtil {
  public:
   // Loads the file at `path`; a missing or unreadable file gives an empty document bound
@@ -25,6 +32,11 @@ class PWXMLUtil {
   bool GetSyncPair(int32_t userId, const char* creator, const char* targetKey, SyncPair* pair);
   bool StoreSyncPair(int32_t userId, const char* creator, const char* targetKey,
                      const SyncPair* pair);
+  // The pairs of one user, in order, each as StoreSyncPair would store it, but in memory:
+  // the document is saved once at the end, when any of them changed it, and the file is
+  // the one that storing them one by one leaves. False when an entry could not be stored
+  // or the save failed (the old file then stays as it was).
+  bool StoreSyncPairs(int32_t userId, const SyncPairEntry* entries, int count);
 
   static int32_t ModeFromName(const char* name);
   static void NameFromMode(int32_t mode, char* buffer, int size);
@@ -42,6 +54,12 @@ class PWXMLUtil {
                                   bool create);
 
  private:
+  enum ApplyResult { kApplyFailed, kApplyUnchanged, kApplyChanged };
+  // One pair into the document, not saved.
+  ApplyResult ApplySyncPair(int32_t userId, const char* creator, const char* targetKey,
+                            const SyncPair* pair);
+  // Writes the document over its file, keeping an unreadable file first.
+  bool SaveDocument();
   // Keeps a file that could not be read as XML beside it before its first replacement.
   bool PreserveUnreadableFile();
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "pwxml_util.h"
 #include "vx_lw_xml_util.h"
@@ -209,6 +210,113 @@ TEST_F(StoreTest, UnreadableFileIsKeptAsBad) {
 TEST_F(StoreTest, MissingFileLeavesNoBadCopy) {
   ASSERT_TRUE(Store(7, "PTod", "OutlookDuo", 0, 0));
   EXPECT_FALSE(xmltest::Exists(path_ + ".bad"));
+}
+
+// --- one save for a user's eight pairs ------------------------------------------------------
+
+const char* const kCreators[] = {"PAdd", "PDat", "PTod", "PMem"};
+const char* const kTargets[] = {"PalmDesktopDuo", "OutlookDuo"};
+
+// The eight entries of one user in the sync mode page's order, the types given per cell.
+std::vector<SyncPairEntry> EightEntries(const int32_t (&types)[8]) {
+  std::vector<SyncPairEntry> entries;
+  for (int cell = 0; cell < 8; ++cell) {
+    entries.push_back({kCreators[cell / 2], kTargets[cell % 2], {types[cell], types[cell]}});
+  }
+  return entries;
+}
+
+struct BatchCase {
+  const char* name;
+  const char* fixture;  // "" no file; "!" a file that is not XML
+  int32_t user;
+  int32_t types[8];
+};
+
+// modes.xml has users 7 (with entries the page removes or replaces), a high-bit user, two
+// users 9, comments and unknown elements.
+const BatchCase kBatchCases[] = {
+    {"user7_mixed", "modes.xml", 7, {1, 0, 3, 1, 1, 2, 6, 1}},
+    {"user7_all_default", "modes.xml", 7, {1, 1, 1, 1, 1, 1, 1, 1}},
+    {"user9_first_of_two", "modes.xml", 9, {0, 1, 1, 1, 1, 3, 1, 1}},
+    {"new_user", "modes.xml", 12, {2, 2, 1, 6, 0, 1, 3, 3}},
+    {"high_bit_user", "modes.xml", -2147483000, {1, 1, 1, 1, 1, 1, 1, 1}},
+    {"no_file", "", 4, {1, 0, 1, 1, 1, 1, 1, 6}},
+    {"no_file_all_default", "", 4, {1, 1, 1, 1, 1, 1, 1, 1}},
+    {"not_xml", "!", 4, {3, 1, 1, 1, 1, 1, 1, 1}},
+    {"not_xml_all_default", "!", 4, {1, 1, 1, 1, 1, 1, 1, 1}},
+};
+
+const char kNotXml[] = "this is not <xml";
+
+class StoreBatchTest : public StoreTest {
+ protected:
+  // Lays out the case's file at `path`.
+  void Prepare(const BatchCase& c, const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    std::filesystem::remove(path + ".bad", ec);
+    if (std::string(c.fixture) == "!") {
+      ASSERT_TRUE(xmltest::WriteFile(path, kNotXml));
+    } else if (*c.fixture) {
+      ASSERT_TRUE(xmltest::WriteFile(path, xmltest::ReadFile(Fixture(c.fixture))));
+    }
+  }
+  std::string Contents(const std::string& path) {
+    return xmltest::Exists(path) ? xmltest::ReadFile(path) : std::string("(none)");
+  }
+};
+
+TEST_F(StoreBatchTest, OneSaveLeavesTheFileThatEightStoresLeave) {
+  const std::string single = dir_.Path("single.xml");
+  const std::string batch = dir_.Path("batch.xml");
+  for (const BatchCase& c : kBatchCases) {
+    SCOPED_TRACE(c.name);
+    Prepare(c, single);
+    Prepare(c, batch);
+    std::vector<SyncPairEntry> entries = EightEntries(c.types);
+    {
+      PWXMLUtil prefs(single.c_str());
+      for (const SyncPairEntry& e : entries)
+        EXPECT_TRUE(prefs.StoreSyncPair(c.user, e.creator, e.targetKey, &e.pair));
+    }
+    {
+      PWXMLUtil prefs(batch.c_str());
+      EXPECT_TRUE(prefs.StoreSyncPairs(c.user, entries.data(), 8));
+    }
+    EXPECT_EQ(Contents(single), Contents(batch));
+    EXPECT_EQ(Contents(single + ".bad"), Contents(batch + ".bad"));
+    // And the user reads back what was stored.
+    PWXMLUtil prefs(batch.c_str());
+    for (int cell = 0; cell < 8; ++cell) {
+      SyncPair pair = {-5, -5};
+      ASSERT_TRUE(prefs.GetSyncPair(c.user, kCreators[cell / 2], kTargets[cell % 2], &pair));
+      EXPECT_EQ(c.types[cell], pair.permanent) << cell;
+      EXPECT_EQ(c.types[cell], pair.temporary) << cell;
+    }
+  }
+}
+
+TEST_F(StoreBatchTest, FailedSaveKeepsTheOldFileAndReturnsFalse) {
+  CopyFixture("modes.xml");
+  std::string before = xmltest::ReadFile(path_);
+  std::error_code ec;
+  ASSERT_TRUE(std::filesystem::create_directory(path_ + ".tmp", ec));  // blocks the new file
+  const int32_t types[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  std::vector<SyncPairEntry> entries = EightEntries(types);
+  PWXMLUtil prefs(path_.c_str());
+  EXPECT_FALSE(prefs.StoreSyncPairs(7, entries.data(), 8));
+  EXPECT_EQ(xmltest::ReadFile(path_), before);
+}
+
+TEST_F(StoreBatchTest, AnEntryWithoutKeysFailsButTheOthersAreStored) {
+  SyncPairEntry entries[] = {{"PTod", "", {0, 0}}, {"PMem", "OutlookDuo", {3, 3}}};
+  {
+    PWXMLUtil prefs(path_.c_str());
+    EXPECT_FALSE(prefs.StoreSyncPairs(7, entries, 2));
+    EXPECT_FALSE(prefs.StoreSyncPairs(7, nullptr, 2));
+  }
+  EXPECT_EQ(Get(7, "PMem", "OutlookDuo").permanent, 3);
 }
 
 }  // namespace
