@@ -1,17 +1,93 @@
-// PWWConfigForm: (being built) a wizard page that shows its title.
+// PWWConfigForm: creates the user list and the grid, binds the grid to the chosen user,
+// paints the title and the hint.
 #include "pww_config_form.h"
+
+#include <new>
+
+#include "program.h"
+#include "pww_config_table.h"
+#include "ux_colors.h"
+#include "ux_fonts.h"
 
 const char kSyncModePageTitle[] = "Configure User Settings:";
 
-PWWConfigForm::PWWConfigForm(PWWizardFrame* frame) : PWWForm(frame) {}
+namespace {
+
+const char kHint[] = "* Click the table cells to modify synchronization modes.";
+enum { kHintLeft = 20, kHintTop = 220 };
+
+enum { kGridSideMargin = 10, kGridTopBottomMargin = 50, kGridExtraBottom = 10 };
+// Its height includes the drop-down part.
+const RECT kUserListPlace = {240, 12, 240 + 130, 12 + 100};
+
+// Takes every HotSync user, first listed first.
+const long kSelectFirstUser = -1;
+
+}  // namespace
+
+PWWConfigForm::PWWConfigForm(PWWizardFrame* frame)
+    : PWWForm(frame), grid_(nullptr), userList_(nullptr) {}
+
+PWWConfigForm::~PWWConfigForm() {
+  ClearUserList(&users_);
+  delete grid_;
+}
 
 LRESULT PWWConfigForm::OnCreate(WPARAM, LPARAM) {
   // The title names the window for accessibility tools (and for anyone driving the UI).
   SetWindowTextA(hwnd_, kSyncModePageTitle);
+  // The page's own painting must not cover the list and the grid.
+  SetWindowLongA(hwnd_, GWL_STYLE, GetWindowLongA(hwnd_, GWL_STYLE) | WS_CLIPCHILDREN);
+  userList_ = CreateWindowExA(0, "COMBOBOX", nullptr,
+                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0,
+                              0, hwnd_, reinterpret_cast<HMENU>(kUserListId),
+                              g_programInstance, nullptr);
+  if (userList_) {
+    SendMessageA(userList_, WM_SETFONT, reinterpret_cast<WPARAM>(FontBody), FALSE);
+  }
+  FillUserList(&users_, userList_, kSelectFirstUser);
+  grid_ = new (std::nothrow) PWWConfigTable(frame_);
+  if (grid_) {
+    grid_->Create(hwnd_, nullptr, WS_VISIBLE, 0);
+    // An empty list answers CB_ERR (-1): the grid is bound to user -1 and shows defaults.
+    LRESULT first = SendMessageA(userList_, CB_GETITEMDATA, 0, 0);
+    if (!userList_) first = CB_ERR;
+    grid_->BindUser(static_cast<int32_t>(first));
+  }
+  return 0;
+}
+
+LRESULT PWWConfigForm::OnSize(WPARAM, LPARAM) {
+  if (grid_ && grid_->Handle()) {
+    RECT r = {};
+    GetClientRect(hwnd_, &r);
+    r.left += kGridSideMargin;
+    r.right -= kGridSideMargin;
+    r.top += kGridTopBottomMargin;
+    r.bottom -= kGridTopBottomMargin + kGridExtraBottom;
+    grid_->Move(&r, true);
+  }
+  if (userList_) {
+    MoveWindow(userList_, kUserListPlace.left, kUserListPlace.top,
+               kUserListPlace.right - kUserListPlace.left,
+               kUserListPlace.bottom - kUserListPlace.top, TRUE);
+  }
+  return 0;
+}
+
+LRESULT PWWConfigForm::OnCommand(WPARAM wParam, LPARAM) {
+  if (LOWORD(wParam) != kUserListId || HIWORD(wParam) != CBN_SELCHANGE || !grid_) return 0;
+  LRESULT selected = SendMessageA(userList_, CB_GETCURSEL, 0, 0);
+  if (selected == CB_ERR) return 0;
+  grid_->BindUser(static_cast<int32_t>(SendMessageA(userList_, CB_GETITEMDATA, selected, 0)));
   return 0;
 }
 
 LRESULT PWWConfigForm::OnPaint(HDC hdc) {
   PagePainter painter(this, hdc, kSyncModePageTitle);
+  HDC dc = painter.Dc();
+  SelectGuard font(dc, FontBody);
+  SetTextColor(dc, kHoverYellow);
+  TextOutA(dc, kHintLeft, kHintTop, kHint, sizeof(kHint) - 1);
   return 0;
 }

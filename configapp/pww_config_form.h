@@ -1,17 +1,34 @@
-// PWWConfigForm: (being built) a wizard page that shows its title.
+// PWWConfigForm: the sync mode page: the HotSync user list and the grid of that user's
+// sync modes.
 #ifndef PW_CONFIGAPP_PWW_CONFIG_FORM_H
 #define PW_CONFIGAPP_PWW_CONFIG_FORM_H
 
+#include "ptr_list.h"
 #include "pww_form.h"
 
+class PWWConfigTable;
+
 extern const char kSyncModePageTitle[];  // "Configure User Settings:"
+
+enum { kUserListId = 1302 };
 
 class PWWConfigForm : public PWWForm {
  public:
   explicit PWWConfigForm(PWWizardFrame* frame);
+  ~PWWConfigForm() override;  // frees the user records and the grid object
 
-  LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;   // list, grid, first user
+  LRESULT OnSize(WPARAM wParam, LPARAM lParam) override;     // places grid and list
   LRESULT OnPaint(HDC hdc) override;
+  LRESULT OnCommand(WPARAM wParam, LPARAM lParam) override;  // a user chosen in the list
+
+  PWWConfigTable* Grid() const { return grid_; }
+  HWND UserList() const { return userList_; }
+
+ private:
+  PWWConfigTable* grid_;  // owned; its window lives as long as the page's
+  HWND userList_;         // drop-down list, a child window of the page
+  PtrList users_;         // the UserEntry records of the list, owned
 };
 
 #endif

@@ -1,17 +1,104 @@
-// PWWSwitchForm: (being built) a wizard page that shows its title.
+// PWWSwitchForm: creates and places the grid, runs Apply and Reload for its two buttons,
+// and paints the buttons or the hint line.
 #include "pww_switch_form.h"
+
+#include <string.h>
+
+#include <new>
+
+#include "pww_switch_table.h"
+#include "ux_colors.h"
+#include "ux_fonts.h"
 
 const char kSyncTargetPageTitle[] = "Configure Sync Mode:";
 
-PWWSwitchForm::PWWSwitchForm(PWWizardFrame* frame) : PWWForm(frame) {}
+namespace {
+
+struct ButtonRow {
+  const char* label;
+  int id;
+  RECT rect;
+};
+
+// Left edges from 150 in steps of 120, each 80 wide.
+const ButtonRow kButtons[2] = {
+    {"Save Now!", kCmdSaveNow, {150, 220, 230, 240}},
+    {"Cancel", kCmdCancelChanges, {270, 220, 350, 240}},
+};
+
+const char kHint[] = "* Click the table cells to modify the synchronization mode.";
+const RECT kHintRect = {20, 220, 400, 240};
+
+// The grid inside the page's client rectangle.
+enum { kGridSideMargin = 10, kGridTopBottomMargin = 50, kGridExtraBottom = 10 };
+
+}  // namespace
+
+PWWSwitchForm::PWWSwitchForm(PWWizardFrame* frame) : PWWForm(frame), grid_(nullptr) {
+  memset(buttons_, 0, sizeof(buttons_));
+}
+
+PWWSwitchForm::~PWWSwitchForm() { delete grid_; }
 
 LRESULT PWWSwitchForm::OnCreate(WPARAM, LPARAM) {
   // The title names the window for accessibility tools (and for anyone driving the UI).
   SetWindowTextA(hwnd_, kSyncTargetPageTitle);
+  // The page's own painting must not cover the grid.
+  SetWindowLongA(hwnd_, GWL_STYLE, GetWindowLongA(hwnd_, GWL_STYLE) | WS_CLIPCHILDREN);
+  for (int i = 0; i < 2; ++i) {
+    buttons_[i].id = kButtons[i].id;
+    buttons_[i].reserved = 0;
+    buttons_[i].rect = kButtons[i].rect;
+    buttons_[i].enabled = 1;
+    buttons_[i].label = kButtons[i].label;
+    AddHotItem(&buttons_[i]);
+  }
+  grid_ = new (std::nothrow) PWWSwitchTable(frame_);
+  // No rectangle: the next OnSize places it.
+  if (grid_) grid_->Create(hwnd_, nullptr, WS_VISIBLE, 0);
+  return 0;
+}
+
+LRESULT PWWSwitchForm::OnSize(WPARAM, LPARAM) {
+  if (!grid_ || !grid_->Handle()) return 0;
+  RECT r = {};
+  GetClientRect(hwnd_, &r);
+  r.left += kGridSideMargin;
+  r.right -= kGridSideMargin;
+  r.top += kGridTopBottomMargin;
+  r.bottom -= kGridTopBottomMargin + kGridExtraBottom;
+  grid_->Move(&r, true);
+  return 0;
+}
+
+LRESULT PWWSwitchForm::OnCommand(WPARAM wParam, LPARAM) {
+  switch (LOWORD(wParam)) {
+    case kCmdSaveNow:
+      if (grid_) grid_->Apply();
+      break;
+    case kCmdCancelChanges:
+      if (grid_) grid_->Reload();
+      break;
+    case kCmdChoiceChanged:
+      break;
+    default:
+      return 0;
+  }
+  // The buttons or the hint change with the modified flag, the grid with the choices.
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   return 0;
 }
 
 LRESULT PWWSwitchForm::OnPaint(HDC hdc) {
   PagePainter painter(this, hdc, kSyncTargetPageTitle);
+  HDC dc = painter.Dc();
+  if (grid_ && grid_->Modified()) {
+    DrawButtons(dc, buttons_, 2);
+  } else {
+    SelectGuard font(dc, FontBody);
+    SetTextColor(dc, kHoverYellow);
+    RECT r = kHintRect;
+    DrawTextA(dc, kHint, -1, &r, DT_SINGLELINE | DT_TOP | DT_LEFT);
+  }
   return 0;
 }

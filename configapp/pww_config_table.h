@@ -1,0 +1,65 @@
+// PWWConfigTable: the sync mode page's grid, one row per application and a column per side
+// (Palm Desktop, Outlook); each pick is stored in pwxuser.xml for the bound user at once.
+#ifndef PW_CONFIGAPP_PWW_CONFIG_TABLE_H
+#define PW_CONFIGAPP_PWW_CONFIG_TABLE_H
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "ux_child.h"
+
+class PWWizardFrame;
+
+enum ConfigTableCommand {
+  kCmdModeFull = 4001,
+  kCmdModeFast = 4002,
+  kCmdModePcToHandheld = 4003,
+  kCmdModeHandheldToPc = 4004,
+  kCmdModeDoNothing = 4005,
+};
+
+enum { kConfigCellCount = 8, kModeCount = 5, kNoCell = -1 };
+
+// The cell (0 to 7: row = cell / 2, column = cell % 2) holding `point` in a grid of client
+// rectangle `client`, or kNoCell: the label column, the header band and the strip below the
+// fourth row never hit.
+int ConfigCellAt(const RECT& client, POINT point);
+// The grid's mode index (0 Full ... 4 Do Nothing) of a stored sync type; unknown types
+// show Full Synchronize.
+int ModeIndexFromSyncType(int32_t syncType);
+// The sync type stored for a mode index; an unknown index stores Full Synchronize (1).
+int32_t SyncTypeFromModeIndex(int index);
+// The cell text of a mode index; "" outside 0 to 4.
+const char* ModeText(int index);
+
+class PWWConfigTable : public UxChild {
+ public:
+  explicit PWWConfigTable(PWWizardFrame* frame);
+
+  LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;     // Load
+  LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam) override;  // hot cell and cursor
+  LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam) override;  // the mode menu
+  LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam) override;  // the frame's popup menu
+  LRESULT OnPaint(HDC hdc) override;
+  LRESULT OnCommand(WPARAM wParam, LPARAM lParam) override;    // 4001 to 4005
+
+  // Sets the user whose modes the grid shows and stores, and loads them.
+  void BindUser(int32_t userId);
+  // The eight cells from pwxuser.xml for the bound user (defaults when there is none).
+  void Load();
+  // The eight cells into pwxuser.xml for the bound user, saved once.
+  void Store();
+
+  int32_t User() const { return user_; }
+  int HotCell() const { return hotCell_; }
+  int Mode(int cell) const;
+
+ private:
+  int32_t user_;          // HotSync user id
+  PWWizardFrame* frame_;  // not owned: the popup menu
+  int32_t hotCell_;       // kNoCell or 0 to 7; kept when the mouse leaves the grid
+  int32_t mode_[kConfigCellCount];  // mode index per cell
+};
+
+#endif
