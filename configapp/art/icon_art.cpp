@@ -22,7 +22,7 @@ const Rgb kPalmArrow = {133, 204, 66};
 const Rgb kDesktopArrow = {92, 184, 245};
 
 const double kCentreX = 16, kCentreY = 16;
-const double kRing = 12.2, kRingWidth = 1.9;  // middle of the arrows' band, half its width
+const double kRing = 11.3, kRingWidth = 1.8;  // middle of the arrows' band, half its width
 
 double AngleOf(double x, double y) {
   double degrees = atan2(kCentreY - y, x - kCentreX) * 180 / kPi;  // counter-clockwise, up
@@ -32,7 +32,7 @@ double AngleOf(double x, double y) {
 // An arrowhead on the ring at `angle`, pointing the way the angle grows.
 void ArrowHead(double angle, double (&p)[3][2]) {
   double base = angle * kPi / 180, tip = (angle + 38) * kPi / 180;
-  const double half = 5.0;
+  const double half = 4.4;
   p[0][0] = kCentreX + (kRing - half) * cos(base);
   p[0][1] = kCentreY - (kRing - half) * sin(base);
   p[1][0] = kCentreX + (kRing + half) * cos(base);
@@ -83,19 +83,19 @@ Rgba Head(double x, double y, double to, const Rgb& colour) {
 }
 
 Rgba Handheld(double x, double y) {
-  double body = BoxDistance(x, y, 9.5, 4, 22.5, 28, 3.2);
+  double body = BoxDistance(x, y, 10.5, 4, 21.5, 28, 3);
   if (body > 0) return kNothing;
   if (body > -1) return Opaque(kEdge);
   double t = (y - 4) / 24;
-  double screen = BoxDistance(x, y, 11.5, 6.5, 20.5, 19, 1);
+  double screen = BoxDistance(x, y, 12.3, 6.5, 19.7, 19, 1);
   if (screen < 0) {
     if (screen > -0.8) return Opaque(Rgb{28, 40, 60});
     Rgb c = Mix(kScreenTop, kScreenBottom, (y - 6.5) / 12.5);
     return Opaque(c);
   }
   // Three buttons below the screen.
-  if (CircleDistance(x, y, 13, 23.5, 1.3) < 0 || CircleDistance(x, y, 19, 23.5, 1.3) < 0 ||
-      BoxDistance(x, y, 14.8, 22.3, 17.2, 24.7, 1.2) < 0) {
+  if (CircleDistance(x, y, 13.4, 23.5, 1.1) < 0 || CircleDistance(x, y, 18.6, 23.5, 1.1) < 0 ||
+      BoxDistance(x, y, 15, 22.4, 17, 24.6, 1.1) < 0) {
     return Opaque(Rgb{70, 78, 92});
   }
   return Opaque(Mix(kBodyTop, kBodyBottom, t));
