@@ -57,13 +57,6 @@ inline double BoxDistance(double x, double y, double left, double top, double ri
 inline double CircleDistance(double x, double y, double cx, double cy, double radius) {
   return hypot(x - cx, y - cy) - radius;
 }
-// A stroke of width 2 * radius from (ax, ay) to (bx, by), with round ends.
-inline double SegmentDistance(double x, double y, double ax, double ay, double bx, double by,
-                              double radius) {
-  double px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
-  double t = Clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0, 1);
-  return hypot(px - dx * t, py - dy * t) - radius;
-}
 inline bool InTriangle(double x, double y, const double (&p)[3][2]) {
   bool negative = false, positive = false;
   for (int i = 0; i < 3; ++i) {

@@ -2,7 +2,6 @@
 // product's name under them, on the flat blue of the start-up window. The start-up window
 // shows rows 25 to 159; the drawing keeps to rows 46 to 123, the blue is flat elsewhere.
 #include <math.h>
-#include <string.h>
 
 #include "art_palette.h"
 #include "art_pictures.h"
@@ -13,7 +12,6 @@ namespace {
 
 const Rgb kBackground = {52, 154, 204};
 const Rgb kInk = {16, 38, 72};  // outlines and the name's shadow
-const Rgb kWhite = {255, 255, 255};
 const Rgb kMetalTop = {214, 218, 226};
 const Rgb kMetalBottom = {150, 156, 168};
 const Rgb kScreenTop = {96, 150, 206};
@@ -90,8 +88,8 @@ Rgba ArcArrow(double x, double y, double cx, double cy, double radius, double fr
   bool inSweep = angle <= highAngle;
   double band = fabs(hypot(x - cx, y - cy) - radius);
   if (InTriangle(x, y, head) || (inSweep && band <= half)) {
-    double lit = Clamp((cy - radius - 4 - y) / -16, 0, 1);
-    return Opaque(Lighten(colour, 18 * (0.5 - lit)));
+    double below = Clamp((y - kFirstRow) / (kLastRow - kFirstRow), 0, 1);  // lit from above
+    return Opaque(Lighten(colour, 12 - 24 * below));
   }
   if (InTriangle(x, y, outlined) || (inSweep && band <= half + 1.3)) return Opaque(kInk);
   return kNothing;

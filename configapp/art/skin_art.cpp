@@ -57,8 +57,8 @@ Rgb MetalAt(double x, double y) {
   double streak = static_cast<double>(hash % 1000) / 1000 - 0.5;
   unsigned grain = (static_cast<unsigned>(column) * 40503u + hash) * 2246822519u;
   grain ^= grain >> 15;
-  double speck = static_cast<double>(grain % 1000) / 1000 - 0.5;
-  level += 2.4 * streak + 1.2 * speck;
+  double fleck = static_cast<double>(grain % 1000) / 1000 - 0.5;
+  level += 2.4 * streak + 1.2 * fleck;
   return {level - 4, level - 2, level + 3};
 }
 
