@@ -1,7 +1,7 @@
 // Skin 105: a landscape handheld in brushed grey metal on pure white. The window is cut out
 // along its outline (every row from the first pixel that is not near white up to the first
-// pure white one), so the device holds no pure white pixel and no near-white one of its own:
-// only its smooth edge fades towards the white around it.
+// pure white one), so the device holds no pure white pixel and no near-white one: its
+// smooth edge fades towards the white around it only as far as the cut-out keeps it.
 #include <math.h>
 
 #include "art_pictures.h"
@@ -172,10 +172,17 @@ void FillExactly(std::vector<Pixel>& pixels, const Box& box, const Rgb& colour) 
 
 // The cut-out skips pixels whose three channels are all 224 or more; the device's own
 // pixels keep at least one channel below that.
-Pixel OffWhite(Pixel p) {
-  const int kNearWhite = 224;
+const int kNearWhite = 224;
+
+int Lowest(const Pixel& p) {
   int lowest = p.r < p.g ? p.r : p.g;
-  if (p.b < lowest) lowest = p.b;
+  return p.b < lowest ? p.b : lowest;
+}
+
+bool IsNearWhite(const Pixel& p) { return Lowest(p) >= kNearWhite; }
+
+Pixel OffWhite(Pixel p) {
+  int lowest = Lowest(p);
   if (lowest < kNearWhite) return p;
   int lower = lowest - (kNearWhite - 2);
   return {static_cast<uint8_t>(p.r - lower), static_cast<uint8_t>(p.g - lower),
@@ -193,8 +200,13 @@ std::vector<Pixel> DrawSkin() {
     // Over white: the edge fades into the surroundings, nothing else is see-through.
     Pixel p = {Channel(c.r * c.a + 255 * (1 - c.a)), Channel(c.g * c.a + 255 * (1 - c.a)),
                Channel(c.b * c.a + 255 * (1 - c.a))};
-    if (c.a > 0.999) p = OffWhite(p);
-    if (c.a > 0 && p == Pixel{255, 255, 255}) p = {254, 254, 254};
+    if (c.a > 0.999) {
+      p = OffWhite(p);
+    } else if (IsNearWhite(p)) {
+      // A faint edge pixel: the cut-out would skip it at a row's start but keep it at the
+      // row's end, a pale fringe on the right against a dark desktop. White drops it on both.
+      p = {255, 255, 255};
+    }
     pixels.push_back(p);
   }
   FillExactly(pixels, kNavigationPanel, kNavigationBlack);

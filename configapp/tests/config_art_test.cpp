@@ -217,7 +217,8 @@ TEST_F(ConfigArt, SkinHasNoWhiteInsideTheDeviceAndOneCutOutSpanPerRow) {
       while (x < kSkinWidth && !(skin.At(x, y) == kPureWhite)) ++x;
       if (x > start) ++rowSpans;
       if (deviceRow) {
-        EXPECT_TRUE(start <= first && x > last) << "row " << y;
+        EXPECT_EQ(first, start) << "row " << y;
+        EXPECT_EQ(last + 1, x) << "a pale fringe kept at the end of row " << y;
       }
     }
     EXPECT_EQ(deviceRow ? 1 : 0, rowSpans) << "row " << y;
