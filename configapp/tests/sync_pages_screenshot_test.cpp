@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "config_test_support.h"
+#include "sync_pages_test_support.h"
 #include "simulated_pc.h"
 
 namespace {
 
-using configtest::DriverReport;
+using syncpagestest::DriverReport;
 
 const char* const kCreators[4] = {"PAdd", "PDat", "PTod", "PMem"};
 const char* const kPalmFiles[4] = {"SgContactsCn.dll", "SgCalendarCn.dll", "SgTasksCn.dll",
@@ -18,7 +18,7 @@ const char* const kPalmFiles[4] = {"SgContactsCn.dll", "SgCalendarCn.dll", "SgTa
 const char* const kDataFolders[4] = {"address", "datebook", "todo", "memopad"};
 
 std::string Shot(const char* name) {
-  return configtest::FromUnixPath(PW_SCREENSHOT_DIR) + "\\" + name;
+  return syncpagestest::FromUnixPath(PW_SCREENSHOT_DIR) + "\\" + name;
 }
 
 void PreparePc(testbed::SimulatedPc& pc) {
@@ -58,7 +58,7 @@ TEST(SyncPagesScreenshot, SyncTargetPageBeforeAndAfterAPick) {
       "screenshot", Shot("sync_target_modified.png"),
       "pixel", "page:15,55", "pixel", "page:120,145", "pixel", "page:120,85",
       "pixel", "page:111,100", "pixel", "page:154,230", "key", "escape"};
-  DriverReport report = configtest::RunProgram(pc, {}, steps);
+  DriverReport report = syncpagestest::RunProgram(pc, {}, steps);
   ExpectSaved(report, "sync_target_page.png");
   ExpectSaved(report, "sync_target_modified.png");
   EXPECT_EQ("0,0,0", report.Value("pixel page:15,55")) << "header";
@@ -77,7 +77,7 @@ TEST(SyncPagesScreenshot, SyncModePageAndItsModeMenu) {
       "pixel", "page:243,85",
       "release", "page:170,125", "sleep", "500", "screenshot", Shot("sync_mode_menu.png"),
       "menu", "escape", "pixel", "page:120,115", "key", "escape"};
-  DriverReport report = configtest::RunProgram(pc, {}, steps);
+  DriverReport report = syncpagestest::RunProgram(pc, {}, steps);
   ExpectSaved(report, "sync_mode_page.png");
   ExpectSaved(report, "sync_mode_menu.png");
   EXPECT_EQ("224,224,224", report.Value("pixel page:243,85")) << "Outlook cell of Contacts";
