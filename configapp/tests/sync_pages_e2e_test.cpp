@@ -256,7 +256,9 @@ TEST(SyncTargetPage, ConduitManagerFunctionsMissingOrFailing) {
   ASSERT_EQ(Files("ocpContactsCn.dll", "SgCalendarCn.dll", "ocpTasksCn.dll", "SgMemosCn.dll")[0],
             RegisteredFiles(pc)[0]);
   for (const Registration& r : registrations) {
-    if (r.creator == "PAdd") EXPECT_EQ("", r.file);
+    if (r.creator == "PAdd") {
+      EXPECT_EQ("", r.file);
+    }
   }
   EXPECT_EQ(2u, pc.HsApiCalls().size());
 }
@@ -381,12 +383,16 @@ TEST_P(SyncModeFile, DefaultsUntilTheFirstOtherPick) {
   SimulatedPc pc(std::string("Config.SyncMode.") + c.name);
   PreparePc(pc, {{1001, "Alice"}}, true);
   const std::string damaged = "not <xml at all";
-  if (c.present) ASSERT_TRUE(testbed::WriteWholeFile(PreferencesPath(pc), damaged));
+  if (c.present) {
+    ASSERT_TRUE(testbed::WriteWholeFile(PreferencesPath(pc), damaged));
+  }
 
   DriverReport first = RunProgram(pc, {}, kOpenSyncMode + PickMode(1, kFull) + kClose);
   ExpectEnded(first);
   EXPECT_EQ(c.present, testbed::FileExists(PreferencesPath(pc)));
-  if (c.present) EXPECT_EQ(damaged, testbed::ReadWholeFile(PreferencesPath(pc)));
+  if (c.present) {
+    EXPECT_EQ(damaged, testbed::ReadWholeFile(PreferencesPath(pc)));
+  }
   EXPECT_FALSE(testbed::FileExists(PreferencesPath(pc) + ".bad"));
 
   DriverReport second = RunProgram(pc, {}, kOpenSyncMode + PickMode(4, kFast) + kClose);
@@ -394,7 +400,9 @@ TEST_P(SyncModeFile, DefaultsUntilTheFirstOtherPick) {
   EXPECT_EQ((std::vector<std::string>{"absent", "absent", "absent", "absent", "0,0", "absent",
                                       "absent", "absent"}),
             StoredCells(pc, 1001));
-  if (c.present) EXPECT_EQ(damaged, testbed::ReadWholeFile(PreferencesPath(pc) + ".bad"));
+  if (c.present) {
+    EXPECT_EQ(damaged, testbed::ReadWholeFile(PreferencesPath(pc) + ".bad"));
+  }
 
   ASSERT_EQ(0, pc.RunHotSync("Alice"));
   EXPECT_EQ("sync=0", SyncOf(pc, "SgTasksCn.dll", "Alice"));
