@@ -74,13 +74,13 @@ TEST(SyncPagesScreenshot, SyncModePageAndItsModeMenu) {
   PreparePc(pc);
   std::vector<std::string> steps = {
       "click", "97,126", "sleep", "300", "screenshot", Shot("sync_mode_page.png"),
-      "pixel", "page:243,85",
+      "pixel", "page:254,85",
       "release", "page:170,125", "sleep", "500", "screenshot", Shot("sync_mode_menu.png"),
       "menu", "escape", "pixel", "page:120,115", "key", "escape"};
   DriverReport report = syncpagestest::RunProgram(pc, {}, steps);
   ExpectSaved(report, "sync_mode_page.png");
   ExpectSaved(report, "sync_mode_menu.png");
-  EXPECT_EQ("224,224,224", report.Value("pixel page:243,85")) << "Outlook cell of Contacts";
+  EXPECT_EQ("224,224,224", report.Value("pixel page:254,85")) << "Outlook cell of Contacts";
   EXPECT_EQ("255,255,255", report.Value("pixel page:120,115")) << "the hot cell";
   EXPECT_EQ("0", report.Value("exit code")) << report.output;
 }
