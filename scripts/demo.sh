@@ -14,8 +14,8 @@ mkdir -p "$build/demo"
 folder="Z:${build//\//\\}\\demo"
 export PW_WINE_ROOT=${PW_WINE_ROOT:-$build/wine}
 driver=$build/setupapp/tests/pwx_uidriver.exe
-if [ -f "$driver" ]; then
-  "$here/wine-run.sh" "$demo" "$folder" "Z:${driver//\//\\}"
-else
-  "$here/wine-run.sh" "$demo" "$folder"
-fi
+config_driver=$build/configapp/tests/pwl_uidriver.exe
+args=("$folder")
+[ -f "$driver" ] && args+=("Z:${driver//\//\\}")
+[ -f "$driver" ] && [ -f "$config_driver" ] && args+=("Z:${config_driver//\//\\}")
+"$here/wine-run.sh" "$demo" "${args[@]}"

@@ -140,6 +140,30 @@ bool RunSetupAsUser(testbed::SimulatedPc& pc, const std::string& driver) {
   return code == 0;
 }
 
+// The configuration program's two main pages, driven from outside as a user would: on "Sync
+// Mode" Notes goes to Palm Desktop only ("Save Now!"); on "User Settings" the demo user's
+// Tasks get "PC to Handheld" on the Outlook side (stored in pwxuser.xml at once).
+bool RunSyncPagesAsUser(testbed::SimulatedPc& pc, const std::string& driver) {
+  Heading("pwlinkex.exe: Notes to Palm Desktop only, Tasks on Outlook's side PC to Handheld");
+  const char* const steps[] = {
+      "click", "97,100", "page",                                  // "Sync Mode"
+      "release", "page:210,185", "menu", "p",                     // Notes: Palm Desktop
+      "click", "page:160,230",                                    // "Save Now!"
+      "click", "97,126", "page",                                  // "User Settings"
+      "release", "page:310,155", "menu", "down,down,down,return",  // Tasks, Outlook side
+      "key", "escape"};
+  std::string line = "\"" + driver + "\" \"" + pc.InstallDir() + "\\pwlinkex.exe\" --";
+  for (const char* step : steps) line += std::string(" \"") + step + "\"";
+  std::string output;
+  int code = pc.Run(line, &output);
+  fputs(output.c_str(), stdout);
+  Heading("pwxuser.xml");
+  std::string prefs = pc.InstallDir() + "\\pwxuser.xml";
+  fputs(testbed::FileExists(prefs) ? testbed::ReadWholeFile(prefs).c_str() : "(none)", stdout);
+  printf("\n");
+  return code == 0;
+}
+
 void ShowSettings(const testbed::SimulatedPc& pc) {
   Heading("corvane.ini");
   std::string path = pc.InstallDir() + "\\corvane.ini";
@@ -159,8 +183,8 @@ void ShowActivityLog(const testbed::SimulatedPc& pc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver>]\n");
+  if (argc < 2 || argc > 4) {
+    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver> [<configuration UI driver>]]\n");
     return 2;
   }
   setvbuf(stdout, nullptr, _IONBF, 0);
@@ -186,5 +210,11 @@ int main(int argc, char** argv) {
   RunHotSync(pc, "", "HotSync of all four applications through the dispatchers");
   ShowJournal(pc);
   ShowActivityLog(pc);
+  if (argc < 4) return 0;
+
+  if (!RunSyncPagesAsUser(pc, argv[3])) return 1;
+  ShowRegistrations(pc);
+  RunHotSync(pc, "", "HotSync after the sync target and sync mode pages");
+  ShowJournal(pc);
   return 0;
 }
