@@ -36,8 +36,6 @@ PWWConfigForm::~PWWConfigForm() {
 LRESULT PWWConfigForm::OnCreate(WPARAM, LPARAM) {
   // The title names the window for accessibility tools (and for anyone driving the UI).
   SetWindowTextA(hwnd_, kSyncModePageTitle);
-  // The page's own painting must not cover the list and the grid.
-  SetWindowLongA(hwnd_, GWL_STYLE, GetWindowLongA(hwnd_, GWL_STYLE) | WS_CLIPCHILDREN);
   userList_ = CreateWindowExA(0, "COMBOBOX", nullptr,
                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0,
                               0, hwnd_, reinterpret_cast<HMENU>(kUserListId),

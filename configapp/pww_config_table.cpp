@@ -183,9 +183,10 @@ LRESULT PWWConfigTable::OnPaint(HDC hdc) {
     SelectGuard font(dc, FontBold);
     SetTextColor(dc, kGridWhite);
     // With an odd width the header split lies one pixel left of the cells' split.
+    const int split = L + kGridLabelWidth + w;
     const RECT headers[3] = {{L, T, L + kGridLabelWidth, T + kGridHeaderHeight},
-                             {L + kGridLabelWidth, T, L + kGridLabelWidth + w, T + kGridHeaderHeight},
-                             {L + kGridLabelWidth + w, T, R, T + kGridHeaderHeight}};
+                             {L + kGridLabelWidth, T, split, T + kGridHeaderHeight},
+                             {split, T, R, T + kGridHeaderHeight}};
     const char* const texts[3] = {kLabelHeader, kColumnHeaders[0], kColumnHeaders[1]};
     for (int i = 0; i < 3; ++i) {
       RECT r = headers[i];

@@ -19,7 +19,9 @@ const COLORREF kGridBlack = RGB(0, 0, 0);
 extern const char* const kGridRowLabels[kGridRowCount];  // "Contacts" ... "Notes"
 
 // Row height of a rectangle: what is left below the header, in four, truncated.
-inline int GridRowHeight(const RECT& r) { return (r.bottom - r.top - kGridHeaderHeight) / kGridRowCount; }
+inline int GridRowHeight(const RECT& r) {
+  return (r.bottom - r.top - kGridHeaderHeight) / kGridRowCount;
+}
 
 // Outlines `grid` with a white pen 2 pixels wide and fills it white.
 void PaintGridSurface(HDC hdc, const RECT& grid);

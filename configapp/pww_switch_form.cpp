@@ -43,8 +43,6 @@ PWWSwitchForm::~PWWSwitchForm() { delete grid_; }
 LRESULT PWWSwitchForm::OnCreate(WPARAM, LPARAM) {
   // The title names the window for accessibility tools (and for anyone driving the UI).
   SetWindowTextA(hwnd_, kSyncTargetPageTitle);
-  // The page's own painting must not cover the grid.
-  SetWindowLongA(hwnd_, GWL_STYLE, GetWindowLongA(hwnd_, GWL_STYLE) | WS_CLIPCHILDREN);
   for (int i = 0; i < 2; ++i) {
     buttons_[i].id = kButtons[i].id;
     buttons_[i].reserved = 0;
@@ -84,8 +82,9 @@ LRESULT PWWSwitchForm::OnCommand(WPARAM wParam, LPARAM) {
     default:
       return 0;
   }
-  // The buttons or the hint change with the modified flag, the grid with the choices.
-  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  // The buttons or the hint change with the modified flag. The page does not clip its
+  // children, so the grid is invalidated with it and repaints after it.
+  InvalidateRect(hwnd_, nullptr, FALSE);
   return 0;
 }
 

@@ -57,15 +57,18 @@ TEST(SyncPagesScreenshot, SyncTargetPageBeforeAndAfterAPick) {
       "release", "page:210,95", "menu", "o", "move", "page:210,155", "sleep", "300",
       "screenshot", Shot("sync_target_modified.png"),
       "pixel", "page:15,55", "pixel", "page:120,145", "pixel", "page:120,85",
-      "pixel", "page:111,100", "pixel", "page:154,230", "key", "escape"};
+      "pixel", "page:111,100", "pixel", "page:151,227",
+      // "Save Now!" under the mouse repaints the page, and the grid after it.
+      "move", "page:160,230", "sleep", "300", "pixel", "page:360,115", "key", "escape"};
   DriverReport report = syncpagestest::RunProgram(pc, {}, steps);
   ExpectSaved(report, "sync_target_page.png");
   ExpectSaved(report, "sync_target_modified.png");
+  EXPECT_EQ("224,224,224", report.Value("pixel page:360,115")) << "cell after a page repaint";
   EXPECT_EQ("0,0,0", report.Value("pixel page:15,55")) << "header";
   EXPECT_EQ("255,255,255", report.Value("pixel page:120,145")) << "hot cell";
   EXPECT_EQ("224,224,224", report.Value("pixel page:120,85")) << "other cell";
   EXPECT_EQ("192,192,255", report.Value("pixel page:111,100")) << "grid line";
-  EXPECT_EQ("255,255,255", report.Value("pixel page:154,230")) << "the box of Save Now!";
+  EXPECT_EQ("255,255,255", report.Value("pixel page:151,227")) << "the box of Save Now!";
   EXPECT_EQ("0", report.Value("exit code")) << report.output;
 }
 
