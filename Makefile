@@ -4,6 +4,10 @@ NATIVE  ?= $(BUILD)/native
 JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 60
+# Progress lines of the build, without make's "Entering directory" lines (also in cmake's makes).
+MAKEFLAGS += --no-print-directory
+# The toolchain is read at the first configure only; naming it again draws an "unused" warning.
+TOOLCHAIN = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake)
 
 .PHONY: all deps configure build dist native test test-cross test-native fuzz demo bench clean
 
@@ -13,7 +17,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+	@cmake -S . -B $(BUILD) $(TOOLCHAIN) \
 	  -DCMAKE_BUILD_TYPE=Release -DPW_WERROR=$(WERROR) >/dev/null
 
 build: configure
