@@ -4,8 +4,12 @@ NATIVE  ?= $(BUILD)/native
 JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 60
-# Progress lines of the build, without make's "Entering directory" lines (also in cmake's makes).
+# The build shows what it compiles and links, without make's "Entering directory" lines
+# (also in cmake's makes) and without a line for every target that was up to date.
 MAKEFLAGS += --no-print-directory
+SHELL := bash
+.SHELLFLAGS := -o pipefail -c
+QUIET_BUILD = | { grep -v '^\[ *[0-9]*%\] Built target' || true; }
 # The toolchain is read at the first configure only; naming it again draws an "unused" warning.
 TOOLCHAIN = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake)
 
@@ -21,7 +25,7 @@ configure: deps
 	  -DCMAKE_BUILD_TYPE=Release -DPW_WERROR=$(WERROR) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) $(QUIET_BUILD)
 
 dist: build
 	@ls $(BUILD)/dist
