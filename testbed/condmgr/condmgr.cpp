@@ -52,7 +52,7 @@ long GetNumber(ConduitRegistry registry, const char* creator, const char* name, 
   return kCmOk;
 }
 
-long SetText(ConduitRegistry registry, const char* creator, const char* name, const char* text) {
+long SetValue(ConduitRegistry registry, const char* creator, const char* name, const char* text) {
   if (!text) return kCmBadArgument;
   long index = 0;
   long result = Lookup(registry, creator, &index);
@@ -60,7 +60,7 @@ long SetText(ConduitRegistry registry, const char* creator, const char* name, co
   return testbed::SetEntryText(registry, index, name, text) ? kCmOk : kCmRegistryFailed;
 }
 
-long SetNumber(ConduitRegistry registry, const char* creator, const char* name, long value) {
+long SetValue(ConduitRegistry registry, const char* creator, const char* name, long value) {
   long index = 0;
   long result = Lookup(registry, creator, &index);
   if (result != kCmOk) return result;
@@ -114,20 +114,13 @@ static const Setter kSetters[] = {
     {"CmSetSystemCreatorTitle", kSystemRegistry, testbed::kTitleValue},
 };
 
-template <size_t Row>
-long SetTextOf(const char* creator, const char* text) {
+// The export of row `Row`: a text or a number, by the type of `Value`.
+template <size_t Row, typename Value>
+long SetterAt(const char* creator, Value value) {
   const Setter& row = kSetters[Row];
   long r;
   if (Faulted(row.function, &r)) return r;
-  return SetText(row.registry, creator, row.value, text);
-}
-
-template <size_t Row>
-long SetNumberOf(const char* creator, long value) {
-  const Setter& row = kSetters[Row];
-  long r;
-  if (Faulted(row.function, &r)) return r;
-  return SetNumber(row.registry, creator, row.value, value);
+  return SetValue(row.registry, creator, row.value, value);
 }
 
 }  // namespace
@@ -271,18 +264,18 @@ long __cdecl CmInstallSystemCreator(const char* creator, long type) {
   return Install(kSystemRegistry, creator, type);
 }
 
-long __cdecl CmSetCreatorName(const char* c, const char* t) { return SetTextOf<0>(c, t); }
-long __cdecl CmSetCreatorDirectory(const char* c, const char* t) { return SetTextOf<1>(c, t); }
-long __cdecl CmSetCreatorFile(const char* c, const char* t) { return SetTextOf<2>(c, t); }
-long __cdecl CmSetCreatorPriority(const char* c, long v) { return SetNumberOf<3>(c, v); }
-long __cdecl CmSetCreatorRemote(const char* c, const char* t) { return SetTextOf<4>(c, t); }
-long __cdecl CmSetCreatorTitle(const char* c, const char* t) { return SetTextOf<5>(c, t); }
-long __cdecl CmSetSystemCreatorName(const char* c, const char* t) { return SetTextOf<6>(c, t); }
-long __cdecl CmSetSystemCreatorDirectory(const char* c, const char* t) { return SetTextOf<7>(c, t); }
-long __cdecl CmSetSystemCreatorFile(const char* c, const char* t) { return SetTextOf<8>(c, t); }
-long __cdecl CmSetSystemCreatorPriority(const char* c, long v) { return SetNumberOf<9>(c, v); }
-long __cdecl CmSetSystemCreatorRemote(const char* c, const char* t) { return SetTextOf<10>(c, t); }
-long __cdecl CmSetSystemCreatorTitle(const char* c, const char* t) { return SetTextOf<11>(c, t); }
+long __cdecl CmSetCreatorName(const char* c, const char* t) { return SetterAt<0>(c, t); }
+long __cdecl CmSetCreatorDirectory(const char* c, const char* t) { return SetterAt<1>(c, t); }
+long __cdecl CmSetCreatorFile(const char* c, const char* t) { return SetterAt<2>(c, t); }
+long __cdecl CmSetCreatorPriority(const char* c, long v) { return SetterAt<3>(c, v); }
+long __cdecl CmSetCreatorRemote(const char* c, const char* t) { return SetterAt<4>(c, t); }
+long __cdecl CmSetCreatorTitle(const char* c, const char* t) { return SetterAt<5>(c, t); }
+long __cdecl CmSetSystemCreatorName(const char* c, const char* t) { return SetterAt<6>(c, t); }
+long __cdecl CmSetSystemCreatorDirectory(const char* c, const char* t) { return SetterAt<7>(c, t); }
+long __cdecl CmSetSystemCreatorFile(const char* c, const char* t) { return SetterAt<8>(c, t); }
+long __cdecl CmSetSystemCreatorPriority(const char* c, long v) { return SetterAt<9>(c, v); }
+long __cdecl CmSetSystemCreatorRemote(const char* c, const char* t) { return SetterAt<10>(c, t); }
+long __cdecl CmSetSystemCreatorTitle(const char* c, const char* t) { return SetterAt<11>(c, t); }
 
 // The only export of the "condmgr-empty" variant: a library that loads but offers nothing.
 long __cdecl CmTestbedEmpty(void) { return 0; }

@@ -7,8 +7,8 @@
 
 #include <type_traits>
 
-#include "standin_abi.h"
 #include "module.h"
+#include "standin_abi.h"
 #include "standin_text.h"
 #include "text.h"
 

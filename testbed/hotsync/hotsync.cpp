@@ -8,8 +8,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "standin_abi.h"
 #include "registered_conduit.h"
+#include "standin_abi.h"
 #include "standin_text.h"
 #include "text.h"
 

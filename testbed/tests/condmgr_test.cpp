@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string.h>
+
 #include <set>
 #include <string>
 
 #include "condmgr_results.h"
 #include "conduit_store.h"
-#include "standin_abi.h"
 #include "simulated_pc.h"
+#include "standin_abi.h"
 
 namespace {
 
@@ -273,6 +275,24 @@ TEST_F(CondMgrTest, InjectedFaultsReplaceTheWork) {
   EXPECT_EQ(getCount(), 0);  // the faulted install created nothing
   EXPECT_EQ(install("PAdd", 1), 0);
   EXPECT_EQ(getCount(), 1);
+}
+
+// The twelve setters share one table: each must answer to its own name.
+TEST_F(CondMgrTest, EverySetterAnswersToItsOwnFault) {
+  static const char* const kSetters[] = {
+      "CmSetCreatorName",       "CmSetCreatorDirectory",       "CmSetCreatorFile",
+      "CmSetCreatorPriority",   "CmSetCreatorRemote",          "CmSetCreatorTitle",
+      "CmSetSystemCreatorName", "CmSetSystemCreatorDirectory", "CmSetSystemCreatorFile",
+      "CmSetSystemCreatorPriority", "CmSetSystemCreatorRemote", "CmSetSystemCreatorTitle"};
+  long fault = -20;
+  for (const char* name : kSetters) pc_.InjectCondMgrFault(name, fault--);
+  fault = -20;
+  for (const char* name : kSetters) {
+    long result = strstr(name, "Priority")
+                      ? Resolve<testbed::SetCreatorNumberCall>(module_, name)("PAdd", 1)
+                      : Resolve<testbed::SetCreatorTextCall>(module_, name)("PAdd", "x");
+    EXPECT_EQ(result, fault--) << name;
+  }
 }
 
 TEST_F(CondMgrTest, VariantsLackTheirChosenExports) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "standin_abi.h"
 #include "simulated_pc.h"
+#include "standin_abi.h"
 
 namespace {
 

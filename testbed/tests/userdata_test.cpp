@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "standin_abi.h"
 #include "simulated_pc.h"
+#include "standin_abi.h"
 
 namespace {
 
