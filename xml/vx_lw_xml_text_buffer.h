@@ -5,7 +5,8 @@
 #include <stddef.h>
 
 struct VxLwXMLTextBuffer {
-  char* data = nullptr;  // owned; released by Free(), not by a destructor (kept in a realloc'd stack)
+  // Owned, and released by Free() only: buffers live in a stack that realloc moves.
+  char* data = nullptr;
   size_t length = 0;
   size_t capacity = 0;
 

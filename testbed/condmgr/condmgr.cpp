@@ -284,7 +284,8 @@ long __cdecl CmTestbedEmpty(void) { return 0; }
 
 // The exports have the types of the platform's declarations.
 static_assert(std::is_same<decltype(&CmGetConduitCount), testbed::ConduitCountCall>::value, "");
-static_assert(std::is_same<decltype(&CmGetConduitCreatorID), testbed::CreatorAtIndexCall>::value, "");
+static_assert(std::is_same<decltype(&CmGetConduitCreatorID),
+                           testbed::CreatorAtIndexCall>::value, "");
 static_assert(std::is_same<decltype(&CmGetCreatorName), testbed::CreatorTextCall>::value, "");
 static_assert(std::is_same<decltype(&CmGetCreatorPriority), testbed::CreatorNumberCall>::value, "");
 static_assert(std::is_same<decltype(&CmConvertStringToCreatorID),
@@ -293,9 +294,13 @@ static_assert(std::is_same<decltype(&CmConvertCreatorIDToString),
                            testbed::CreatorIdToStringCall>::value, "");
 static_assert(std::is_same<decltype(&CmGetSystemConduitByIndex),
                            testbed::SystemConduitCall>::value, "");
-static_assert(std::is_same<decltype(&CmRemoveConduitByCreatorID), testbed::RemoveCreatorCall>::value, "");
+static_assert(std::is_same<decltype(&CmRemoveConduitByCreatorID),
+                           testbed::RemoveCreatorCall>::value, "");
 static_assert(std::is_same<decltype(&CmInstallCreator), testbed::InstallCreatorCall>::value, "");
 static_assert(std::is_same<decltype(&CmSetCreatorName), testbed::SetCreatorTextCall>::value, "");
-static_assert(std::is_same<decltype(&CmSetCreatorPriority), testbed::SetCreatorNumberCall>::value, "");
-static_assert(std::is_same<decltype(&CmSetSystemCreatorTitle), testbed::SetCreatorTextCall>::value, "");
-static_assert(std::is_same<decltype(&CmSetSystemCreatorPriority), testbed::SetCreatorNumberCall>::value, "");
+static_assert(std::is_same<decltype(&CmSetCreatorPriority),
+                           testbed::SetCreatorNumberCall>::value, "");
+static_assert(std::is_same<decltype(&CmSetSystemCreatorTitle),
+                           testbed::SetCreatorTextCall>::value, "");
+static_assert(std::is_same<decltype(&CmSetSystemCreatorPriority),
+                           testbed::SetCreatorNumberCall>::value, "");

@@ -74,8 +74,8 @@ void RunConduit(const char* label, const char* library, const char* source,
     printf("%s: %s did not load\n", label, library);
     return;
   }
-  testbed::OpenConduitCall open =
-      reinterpret_cast<testbed::OpenConduitCall>(reinterpret_cast<void*>(GetProcAddress(module, "OpenConduit")));
+  testbed::OpenConduitCall open = reinterpret_cast<testbed::OpenConduitCall>(
+      reinterpret_cast<void*>(GetProcAddress(module, "OpenConduit")));
   if (!open) {
     printf("%s: %s has no OpenConduit\n", label, library);
     FreeLibrary(module);
@@ -85,7 +85,8 @@ void RunConduit(const char* label, const char* library, const char* source,
   memset(record, 0, sizeof(record));
   int32_t syncType = static_cast<int32_t>(options.syncType);
   memcpy(record + testbed::kRecordSyncTypeOffset, &syncType, sizeof(syncType));
-  CopyText(reinterpret_cast<char*>(record + testbed::kRecordUserNameOffset), testbed::kRecordUserNameSize, options.user);
+  CopyText(reinterpret_cast<char*>(record + testbed::kRecordUserNameOffset),
+           testbed::kRecordUserNameSize, options.user);
   long result = open(reinterpret_cast<void*>(static_cast<uintptr_t>(options.host)), record);
   FreeLibrary(module);
   printf("%s: ran %s%s, OpenConduit returned %ld\n", label, library, source, result);

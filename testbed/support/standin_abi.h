@@ -54,7 +54,8 @@ typedef long(__cdecl* SetAppStatusCall)(long status, long flags);
 typedef long(__cdecl* OpenConduitCall)(void* host, void* record);
 typedef long(__cdecl* ConduitNameCall)(char* buffer, unsigned short length);
 typedef long(__cdecl* ConduitVersionCall)(void);
-typedef long(__cdecl* ConduitInfoCall)(long kind, void* reserved, void* buffer, unsigned long* size);
+typedef long(__cdecl* ConduitInfoCall)(long kind, void* reserved, void* buffer,
+                                      unsigned long* size);
 typedef long(__cdecl* ConfigureConduitCall)(void);
 }  // extern "C"
 

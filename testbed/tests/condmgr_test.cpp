@@ -88,7 +88,8 @@ class CondMgrTest : public ::testing::Test {
     setSystemName = Resolve<testbed::SetCreatorTextCall>(module_, "CmSetSystemCreatorName");
     setSystemFile = Resolve<testbed::SetCreatorTextCall>(module_, "CmSetSystemCreatorFile");
     setSystemTitle = Resolve<testbed::SetCreatorTextCall>(module_, "CmSetSystemCreatorTitle");
-    setSystemPriority = Resolve<testbed::SetCreatorNumberCall>(module_, "CmSetSystemCreatorPriority");
+    setSystemPriority =
+        Resolve<testbed::SetCreatorNumberCall>(module_, "CmSetSystemCreatorPriority");
   }
   void TearDown() override {
     if (module_) FreeLibrary(module_);
@@ -105,7 +106,8 @@ class CondMgrTest : public ::testing::Test {
   testbed::SystemConduitCall getSystem;
   testbed::RemoveCreatorCall remove, removeSystem;
   testbed::InstallCreatorCall install, installSystem;
-  testbed::SetCreatorTextCall setName, setFile, setTitle, setSystemName, setSystemFile, setSystemTitle;
+  testbed::SetCreatorTextCall setName, setFile, setTitle;
+  testbed::SetCreatorTextCall setSystemName, setSystemFile, setSystemTitle;
   testbed::SetCreatorNumberCall setPriority, setSystemPriority;
 };
 

@@ -151,7 +151,8 @@ TEST_F(HotSyncTest, RecordingConduitNamesItselfAfterItsFile) {
   FreeLibrary(conduit);
   ASSERT_EQ(pc_.Journal().size(), 1u);
   EXPECT_EQ(pc_.Journal()[0],
-            "SgTasksCn.dll sync=0 user=" + std::string(testbed::kRecordUserNameSize, 'u') + " host=0x00000007");
+            "SgTasksCn.dll sync=0 user=" + std::string(testbed::kRecordUserNameSize, 'u') +
+                " host=0x00000007");
 
   pc_.UseConduitVariant(Palm("TodoCond.dll"), "noname");
   conduit = LoadLibraryA(Palm("TodoCond.dll").c_str());
