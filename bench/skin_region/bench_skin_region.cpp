@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "unix_path.h"
 #include "ux_render.h"
 
 namespace {
@@ -48,17 +49,10 @@ void Report(const char* what, const std::vector<double>& samples) {
          *std::max_element(samples.begin(), samples.end()), static_cast<int>(samples.size()));
 }
 
-std::string WindowsPath(const char* path) {
-  if (path[0] != '/') return path;
-  std::string windows = "Z:";
-  for (const char* p = path; *p; ++p) windows += (*p == '/') ? '\\' : *p;
-  return windows;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string program = WindowsPath(argc > 1 ? argv[1] : PW_CONFIG_PROGRAM_PATH);
+  std::string program = WindowsPathFromUnix(argc > 1 ? argv[1] : PW_CONFIG_PROGRAM_PATH);
   HMODULE module = LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   HBITMAP skin = module ? static_cast<HBITMAP>(LoadImageA(
                               module, MAKEINTRESOURCEA(kSkinBitmapId), IMAGE_BITMAP, 0, 0, 0))

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "unix_path.h"
 #include "ux_render.h"
 
 namespace {
@@ -123,16 +124,10 @@ TEST(SkinRegion, NoBitmapGivesNoRegion) {
   EXPECT_EQ(nullptr, BuildSkinRegion(nullptr, nullptr));
 }
 
-std::string WindowsPath(const char* unixPath) {
-  std::string path = "Z:";
-  for (const char* p = unixPath; *p; ++p) path += (*p == '/') ? '\\' : *p;
-  return path;
-}
-
 enum { kSkinBitmapId = 105 };
 
 TEST(SkinRegion, ProductSkinGivesTheSamePixelsBothWays) {
-  HMODULE program = LoadLibraryExA(WindowsPath(PW_CONFIG_PROGRAM_PATH).c_str(), nullptr,
+  HMODULE program = LoadLibraryExA(WindowsPathFromUnix(PW_CONFIG_PROGRAM_PATH).c_str(), nullptr,
                                    LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_TRUE(program) << PW_CONFIG_PROGRAM_PATH;
   HBITMAP skin = static_cast<HBITMAP>(
