@@ -10,12 +10,10 @@ build=$(cd "${1:?usage: demo.sh BUILD}" && pwd)
 demo=$build/testbed/bin/pwdemo.exe
 [ -f "$demo" ] || { echo "no $demo: build first" >&2; exit 1; }
 mkdir -p "$build/demo"
-# Inside Wine the Unix path /x/y is Z:\x\y.
-folder="Z:${build//\//\\}\\demo"
 export PW_WINE_ROOT=${PW_WINE_ROOT:-$build/wine}
 driver=$build/setupapp/tests/pwx_uidriver.exe
 config_driver=$build/configapp/tests/pwl_uidriver.exe
-args=("$folder")
-[ -f "$driver" ] && args+=("Z:${driver//\//\\}")
-[ -f "$driver" ] && [ -f "$config_driver" ] && args+=("Z:${config_driver//\//\\}")
+args=("$build/demo")
+[ -f "$driver" ] && args+=("$driver")
+[ -f "$driver" ] && [ -f "$config_driver" ] && args+=("$config_driver")
 "$here/wine-run.sh" "$demo" "${args[@]}"
