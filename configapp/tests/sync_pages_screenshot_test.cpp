@@ -7,6 +7,7 @@
 
 #include "sync_pages_test_support.h"
 #include "simulated_pc.h"
+#include "unix_path.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const char* const kPalmFiles[4] = {"SgContactsCn.dll", "SgCalendarCn.dll", "SgTa
 const char* const kDataFolders[4] = {"address", "datebook", "todo", "memopad"};
 
 std::string Shot(const char* name) {
-  return syncpagestest::FromUnixPath(PW_SCREENSHOT_DIR) + "\\" + name;
+  return WindowsPathFromUnix(PW_SCREENSHOT_DIR) + "\\" + name;
 }
 
 void PreparePc(testbed::SimulatedPc& pc) {

@@ -1,6 +1,8 @@
 // Running pwlinkex.exe through pwl_uidriver and reading what the driver printed.
 #include "sync_pages_test_support.h"
 
+#include "unix_path.h"
+
 namespace syncpagestest {
 
 namespace {
@@ -8,14 +10,6 @@ namespace {
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
-
-std::string FromUnixPath(const char* unixPath) {
-  std::string path = std::string("Z:") + unixPath;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
-}
 
 std::vector<std::string> DriverReport::Values(const std::string& key) const {
   std::vector<std::string> values;
@@ -40,7 +34,7 @@ std::string DriverReport::Value(const std::string& key) const {
 DriverReport RunProgram(testbed::SimulatedPc& pc, const std::vector<std::string>& programArguments,
                         const std::vector<std::string>& steps,
                         const std::vector<std::string>& options) {
-  std::string command = Quote(FromUnixPath(PW_UIDRIVER_PATH));
+  std::string command = Quote(WindowsPathFromUnix(PW_UIDRIVER_PATH));
   for (const std::string& option : options) command += " " + Quote(option);
   command += " " + Quote(pc.InstallDir() + "\\pwlinkex.exe");
   for (const std::string& argument : programArguments) command += " " + Quote(argument);
