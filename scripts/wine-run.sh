@@ -20,6 +20,9 @@ for f in system.reg user.reg userdef.reg; do
 done
 
 export WINEPREFIX=$clone WINEDEBUG=${WINEDEBUG:--all}
+# Start menu entries that programs make (the installer's) stay inside the prefix: no menu
+# entries on the host's desktop.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 xvfb_pid=
 if [ "${PW_WINE_SCREEN:-0}" = 1 ]; then
   exec 9< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")

@@ -1,7 +1,11 @@
 // pwdemo: plays a HotSync in a simulated PC and prints each step of the story.
-//   pwdemo <folder>   (the simulated PC is built in <folder>\pc and kept)
-// One function per step, so later steps (the dispatcher at work) slot in between.
+//   pwdemo <folder> [<setup UI driver> [<installer>]]
+// (the simulated PC is built in <folder>\pc and kept). With the installer, Pairwell Ex is
+// installed by it and the story ends with its uninstaller; without, build/dist/ is copied.
+// One function per step, so later steps (the configuration program at work) slot in between.
 #include <windows.h>
+#include <shlwapi.h>
+#include <tlhelp32.h>
 
 #include <stdio.h>
 
@@ -38,11 +42,13 @@ Fn Resolve(HMODULE module, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-void BuildPc(testbed::SimulatedPc& pc) {
+const char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PairwellEx";
+
+void BuildPc(testbed::SimulatedPc& pc, bool copyProduct) {
   Heading("Simulated PC");
   pc.InstallPalmDesktop(kPalmDesktopVersion);
   pc.AddUser(kDemoUserId, kDemoUser);
-  pc.InstallProduct();
+  if (copyProduct) pc.InstallProduct();
   printf("folder:        %s\n", pc.Root().c_str());
   printf("Palm Desktop:  %s (version %s)\n", pc.PalmDir().c_str(), kPalmDesktopVersion);
   printf("HotSync user:  %s (id %lu)\n", kDemoUser, kDemoUserId);
@@ -140,6 +146,77 @@ bool RunSetupAsUser(testbed::SimulatedPc& pc, const std::string& driver) {
   return code == 0;
 }
 
+void ShowInstallDir(const testbed::SimulatedPc& pc) {
+  Heading("Installation folder");
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((pc.InstallDir() + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    printf("(no folder %s)\n", pc.InstallDir().c_str());
+    return;
+  }
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) printf("%s\n", found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+std::string UninstallValue(const char* name) {
+  char value[1024] = "";
+  DWORD size = sizeof value;
+  if (SHGetValueA(HKEY_CURRENT_USER, kUninstallKey, name, nullptr, value, &size) != ERROR_SUCCESS)
+    return "";
+  return value;
+}
+
+void ShowUninstallEntry() {
+  Heading("Apps / Programs and Features (the current user's uninstall entry)");
+  static const char* const kNames[] = {"DisplayName", "DisplayVersion", "Publisher",
+                                       "InstallLocation", "UninstallString",
+                                       "QuietUninstallString"};
+  if (UninstallValue("DisplayName").empty()) {
+    printf("(no entry)\n");
+    return;
+  }
+  for (const char* name : kNames) printf("%-21s %s\n", name, UninstallValue(name).c_str());
+}
+
+// The installer run silently: files, Start menu, uninstall entry and the saved
+// registrations; no dialog and no registration changed.
+bool InstallSilently(testbed::SimulatedPc& pc, const std::string& installer) {
+  Heading("The installer, silently: PairwellEx-setup.exe /S");
+  // NSIS wants /D last and unquoted.
+  int code = pc.Run("\"" + installer + "\" /S /D=" + pc.InstallDir(), nullptr, 120000);
+  printf("installer ended with %d\n", code);
+  return code == 0;
+}
+
+// NSIS's uninstaller goes on in a copy of itself in the temporary folder.
+bool UninstallerCopyRunning() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return false;
+  PROCESSENTRY32 entry = {};
+  entry.dwSize = sizeof entry;
+  bool found = false;
+  for (BOOL more = Process32First(snapshot, &entry); more && !found;
+       more = Process32Next(snapshot, &entry)) {
+    found = _stricmp(entry.szExeFile, "Un.exe") == 0 || _strnicmp(entry.szExeFile, "Un_", 3) == 0;
+  }
+  CloseHandle(snapshot);
+  return found;
+}
+
+// The uninstall entry's quiet command, as "Apps" would run it.
+bool UninstallSilently(testbed::SimulatedPc& pc) {
+  Heading("The uninstaller, silently (the uninstall entry's QuietUninstallString)");
+  std::string command = UninstallValue("QuietUninstallString");
+  printf("%s\n", command.c_str());
+  if (command.empty()) return false;
+  int code = pc.Run(command, nullptr, 120000);
+  for (int i = 0; i < 600 && UninstallerCopyRunning(); ++i) Sleep(100);
+  printf("uninstaller ended with %d\n", code);
+  return code == 0;
+}
+
 void ShowSettings(const testbed::SimulatedPc& pc) {
   Heading("corvane.ini");
   std::string path = pc.InstallDir() + "\\corvane.ini";
@@ -159,18 +236,27 @@ void ShowActivityLog(const testbed::SimulatedPc& pc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver>]\n");
+  if (argc < 2 || argc > 4) {
+    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver> [<installer>]]\n");
     return 2;
   }
   setvbuf(stdout, nullptr, _IONBF, 0);
+  const char* installer = argc == 4 ? argv[3] : nullptr;
+  SHDeleteKeyA(HKEY_CURRENT_USER, kUninstallKey);
   testbed::SimulatedPc pc("pc", argv[1]);
   pc.Keep();
-  BuildPc(pc);
+  BuildPc(pc, installer == nullptr);
   if (!RegisterPalmConduits(pc)) return 1;
   ShowRegistrations(pc);
   RunHotSync(pc, "", "HotSync of all four applications, out of the box");
   ShowJournal(pc);
+
+  if (installer) {
+    if (!InstallSilently(pc, installer)) return 1;
+    ShowInstallDir(pc);
+    ShowUninstallEntry();
+    ShowRegistrations(pc);
+  }
 
   if (!RegisterTasksDispatcher(pc)) return 1;
   ShowRegistrations(pc);
@@ -186,5 +272,16 @@ int main(int argc, char** argv) {
   RunHotSync(pc, "", "HotSync of all four applications through the dispatchers");
   ShowJournal(pc);
   ShowActivityLog(pc);
+  if (!installer) return 0;
+
+  Heading("Before the uninstall");
+  ShowRegistrations(pc);
+  if (!UninstallSilently(pc)) return 1;
+  Heading("After the uninstall");
+  ShowRegistrations(pc);
+  ShowInstallDir(pc);
+  ShowUninstallEntry();
+  RunHotSync(pc, "", "HotSync of all four applications after the uninstall");
+  ShowJournal(pc);
   return 0;
 }
