@@ -5,7 +5,8 @@ JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build dist native test test-cross test-native fuzz demo bench clean
+.PHONY: all deps configure build dist native test test-cross test-native fuzz demo bench clean \
+  help-screenshots
 
 all: build
 
@@ -21,6 +22,11 @@ build: configure
 
 dist: build
 	@ls $(BUILD)/dist
+
+# The help's pictures: the tests' screenshots (build/screenshots/) copied into
+# docs/screenshots/, where they are committed.
+help-screenshots:
+	@cmake --build $(BUILD) --target help-screenshots
 
 native: deps
 	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DPW_SANITIZE=ON -DPW_WERROR=$(WERROR) \

@@ -61,6 +61,8 @@ No administrator rights are needed. Please close HotSync Manager before you cont
 !insertmacro MUI_UNPAGE_CONFIRM
 !define MUI_COMPONENTSPAGE_TEXT_TOP "Your settings (corvane.ini), your sync modes (pwxuser.xml) and \
 the activity log (pwlinkex.log) are kept unless you tick the box below."
+!define MUI_COMPONENTSPAGE_TEXT_COMPLIST "Also remove:"
+!define MUI_COMPONENTSPAGE_SMALLDESC
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -230,7 +232,7 @@ them." /SD IDOK
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd
 
-Section /o "un.Also remove my settings, sync modes and activity log" UnSecUserFiles
+Section /o "un.My settings, sync modes and activity log" UnSecUserFiles
   Delete "$INSTDIR\corvane.ini"
   Delete "$INSTDIR\pwxuser.xml"
   Delete "$INSTDIR\pwlinkex.log"

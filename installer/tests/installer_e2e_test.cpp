@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,68 @@ TEST_F(Installer, UninstallWithoutUsableSavedRegistrationsRegistersPalmDesktopsC
     for (size_t i = 0; i < now.size(); ++i) EXPECT_EQ(palm[i].library, now[i].library);
     EXPECT_FALSE(FileExists(InInstallDir(pc, "PWTodoEx.dll")));
     installtest::DeleteUninstallEntry();
+  }
+}
+
+// The configuration program's window, as the uninstaller looks for it.
+class ConfigurationWindow {
+ public:
+  ConfigurationWindow() {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "UxFrame_Class";
+    RegisterClassA(&wc);
+    window_ = CreateWindowA("UxFrame_Class", "Pairwell Ex", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                            nullptr, nullptr, wc.hInstance, nullptr);
+  }
+  ~ConfigurationWindow() { DestroyWindow(window_); }
+  bool exists() const { return window_ != nullptr; }
+
+ private:
+  HWND window_;
+};
+
+TEST_F(Installer, UninstallRefusesWhileTheConfigurationProgramRuns) {
+  SimulatedPc pc("Installer.ProgramRuns");
+  PreparePc(pc);
+  installtest::InstallAsUser(pc);
+  {
+    ConfigurationWindow window;
+    ASSERT_TRUE(window.exists());
+    installtest::UninstallSilently(pc);
+    EXPECT_TRUE(FileExists(InInstallDir(pc, "PWTodoEx.dll")));
+    EXPECT_EQ("Pairwell Ex", installtest::UninstallValue("DisplayName"));
+    ExpectDispatchersRegistered(pc);
+  }
+  installtest::UninstallSilently(pc);
+  EXPECT_FALSE(FileExists(InInstallDir(pc, "PWTodoEx.dll")));
+}
+
+// HotSync Manager holding a dispatcher: the registrations are put back at once, the file
+// that is in use stays with the uninstaller and its entry, and a second run removes them.
+TEST_F(Installer, UninstallWhileADispatcherIsLoadedLeavesItForASecondRun) {
+  SimulatedPc pc("Installer.InUse");
+  PreparePc(pc);
+  installtest::InstallAsUser(pc);
+  HMODULE loaded = LoadLibraryA(InInstallDir(pc, "PWTodoEx.dll").c_str());
+  ASSERT_NE(nullptr, loaded);
+  installtest::UninstallSilently(pc);
+  bool inUse = FileExists(InInstallDir(pc, "PWTodoEx.dll"));
+  EXPECT_EQ(Describe(installtest::PalmDesktopConduits(pc)), Describe(pc.Registrations()));
+  EXPECT_FALSE(FileExists(InInstallDir(pc, "PWAddrEx.dll")));
+  if (inUse) {
+    EXPECT_TRUE(FileExists(InInstallDir(pc, "uninstall.exe")));
+    EXPECT_EQ("Pairwell Ex", installtest::UninstallValue("DisplayName"));
+  } else {
+    std::printf("Wine let the loaded dispatcher be deleted: nothing was left in use\n");
+  }
+  FreeLibrary(loaded);
+  if (inUse) {
+    installtest::UninstallSilently(pc);
+    EXPECT_FALSE(FileExists(InInstallDir(pc, "PWTodoEx.dll")));
+    EXPECT_FALSE(FileExists(InInstallDir(pc, "uninstall.exe")));
+    EXPECT_EQ("", installtest::UninstallValue("DisplayName"));
   }
 }
 
