@@ -8,7 +8,6 @@
 // PREFIX-setup.png of the setup dialog. --stop-at presses Cancel on the first page whose
 // default button reads TEXT (after its screenshot), to look at a page without going on.
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <stdarg.h>
 #include <stdio.h>
@@ -21,6 +20,7 @@
 #include "png_writer.h"
 #include "setup_resources.h"
 #include "setup_window.h"
+#include "uninstaller_wait.h"
 #include "window_capture.h"
 
 namespace {
@@ -233,24 +233,6 @@ class Driver {
   bool stopped_ = false;
 };
 
-// NSIS's uninstaller runs from a copy in the temporary folder (Un.exe, or Au_.exe and
-// Un_A.exe in older versions), started by the one the user started, which ends at once.
-bool NsisCopyRunning() {
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return false;
-  PROCESSENTRY32 entry = {};
-  entry.dwSize = sizeof entry;
-  bool found = false;
-  for (BOOL more = Process32First(snapshot, &entry); more && !found;
-       more = Process32Next(snapshot, &entry)) {
-    const char* name = entry.szExeFile;
-    found = _stricmp(name, "Un.exe") == 0 || _strnicmp(name, "Un_", 3) == 0 ||
-            _strnicmp(name, "Au_", 3) == 0;
-  }
-  CloseHandle(snapshot);
-  return found;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -287,7 +269,7 @@ int main(int argc, char** argv) {
       Say("exit code: %lu", code);
       lastActive = GetTickCount();
     }
-    if (exited && !NsisCopyRunning() && GetTickCount() - lastActive >= kQuietMs) break;
+    if (exited && !UninstallerCopyRunning() && GetTickCount() - lastActive >= kQuietMs) break;
     if (GetTickCount() - begin >= options.timeoutMs) {
       Say("timeout");
       if (!exited) TerminateProcess(started.hProcess, 1);

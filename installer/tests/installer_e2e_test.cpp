@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <string>
@@ -264,12 +265,42 @@ TEST_F(Installer, WithoutPalmDesktopSilentInstallPutsTheFilesAndRegistersNothing
   EXPECT_FALSE(FileExists(InInstallDir(pc, "pwlinkex.exe")));
 }
 
-TEST_F(Installer, DrivenInstallWithoutPalmDesktopSaysHotSyncWasNotFound) {
-  SimulatedPc pc("Installer.NoPalmDriven");
-  std::string report = installtest::InstallAsUser(pc, {"--answer", "yes"});
-  EXPECT_NE(std::string::npos, report.find("HotSync was not found")) << report;
-  EXPECT_EQ(std::string::npos, report.find("setup dialog:")) << report;
-  EXPECT_TRUE(FileExists(InInstallDir(pc, "pwlinkex.exe"))) << report;
+TEST_F(Installer, DrivenInstallWithoutPalmDesktopSaysHotSyncWasNotFoundAndInstallsOnRequest) {
+  static const struct { const char* answer; bool installed; } kAnswers[] = {
+      {"yes", true}, {"no", false}};
+  for (const auto& c : kAnswers) {
+    SCOPED_TRACE(c.answer);
+    SimulatedPc pc(std::string("Installer.NoPalmDriven.") + c.answer);
+    std::string report = installtest::InstallAsUser(pc, {"--answer", c.answer});
+    EXPECT_NE(std::string::npos, report.find("HotSync was not found")) << report;
+    EXPECT_EQ(std::string::npos, report.find("setup dialog:")) << report;
+    EXPECT_EQ(c.installed, FileExists(InInstallDir(pc, "pwlinkex.exe"))) << report;
+    EXPECT_EQ(c.installed ? "Pairwell Ex" : "", installtest::UninstallValue("DisplayName"));
+    installtest::DeleteUninstallEntry();
+  }
+}
+
+// A folder the user cannot write: the installer says so and, when silent, ends with its own
+// exit code, having installed nothing. (Running as root, Wine lets every folder be written:
+// the installer's probe file is made impossible instead, by a folder of that name.)
+TEST_F(Installer, AFolderThatCannotBeWrittenIsRefused) {
+  SimulatedPc pc("Installer.Unwritable");
+  PreparePc(pc);
+  std::string probe = InInstallDir(pc, "pwx-write-test.tmp");
+  ASSERT_EQ(0, SHCreateDirectoryExA(nullptr, probe.c_str(), nullptr));
+  std::string output;
+  EXPECT_EQ(3, installtest::InstallSilently(pc, &output)) << output;
+  EXPECT_EQ("", installtest::UninstallValue("DisplayName"));
+  EXPECT_FALSE(FileExists(InInstallDir(pc, "pwlinkex.exe")));
+
+  // Driven: Install on the folder page says why and stays there, however often it is
+  // pressed; the driver gives up after a while.
+  std::string report = installtest::Drive(pc, installtest::InstallerPath(),
+                                          {"/D=" + pc.InstallDir()}, {"--timeout", "15000"});
+  EXPECT_NE(std::string::npos, report.find("text=\"You cannot write to the folder")) << report;
+  EXPECT_EQ(std::string::npos, report.find("Installation Complete")) << report;
+  EXPECT_FALSE(FileExists(InInstallDir(pc, "pwlinkex.exe")));
+  EXPECT_EQ(Describe(installtest::PalmDesktopConduits(pc)), Describe(pc.Registrations()));
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 // registry, the files and the Start menu they leave.
 #include "installer_test_support.h"
 
+#include "uninstaller_wait.h"
+
 #include <windows.h>
 #include <shlobj.h>
 #include <shlwapi.h>
-#include <tlhelp32.h>
 
 #include <algorithm>
 #include <iterator>
@@ -39,22 +40,6 @@ std::string FromUnixPath(const char* unixPath) {
     if (c == '/') c = '\\';
   }
   return path;
-}
-
-bool NsisCopyRunning() {
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return false;
-  PROCESSENTRY32 entry = {};
-  entry.dwSize = sizeof entry;
-  bool found = false;
-  for (BOOL more = Process32First(snapshot, &entry); more && !found;
-       more = Process32Next(snapshot, &entry)) {
-    const char* name = entry.szExeFile;
-    found = _stricmp(name, "Un.exe") == 0 || _strnicmp(name, "Un_", 3) == 0 ||
-            _strnicmp(name, "Au_", 3) == 0;
-  }
-  CloseHandle(snapshot);
-  return found;
 }
 
 }  // namespace
@@ -108,7 +93,7 @@ int UninstallSilently(testbed::SimulatedPc& pc) {
   if (command.empty()) return -1;
   int code = pc.Run(command, nullptr, 120000);
   // The uninstaller runs on from its copy in the temporary folder.
-  for (int i = 0; i < 600 && NsisCopyRunning(); ++i) Sleep(100);
+  WaitForUninstallerCopy(60000);
   return code;
 }
 

@@ -5,7 +5,6 @@
 // One function per step, so later steps (the configuration program at work) slot in between.
 #include <windows.h>
 #include <shlwapi.h>
-#include <tlhelp32.h>
 
 #include <stdio.h>
 
@@ -13,6 +12,7 @@
 
 #include "palm_abi.h"
 #include "simulated_pc.h"
+#include "uninstaller_wait.h"
 
 namespace {
 
@@ -190,21 +190,6 @@ bool InstallSilently(testbed::SimulatedPc& pc, const std::string& installer) {
   return code == 0;
 }
 
-// NSIS's uninstaller goes on in a copy of itself in the temporary folder.
-bool UninstallerCopyRunning() {
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return false;
-  PROCESSENTRY32 entry = {};
-  entry.dwSize = sizeof entry;
-  bool found = false;
-  for (BOOL more = Process32First(snapshot, &entry); more && !found;
-       more = Process32Next(snapshot, &entry)) {
-    found = _stricmp(entry.szExeFile, "Un.exe") == 0 || _strnicmp(entry.szExeFile, "Un_", 3) == 0;
-  }
-  CloseHandle(snapshot);
-  return found;
-}
-
 // The uninstall entry's quiet command, as "Apps" would run it.
 bool UninstallSilently(testbed::SimulatedPc& pc) {
   Heading("The uninstaller, silently (the uninstall entry's QuietUninstallString)");
@@ -212,7 +197,7 @@ bool UninstallSilently(testbed::SimulatedPc& pc) {
   printf("%s\n", command.c_str());
   if (command.empty()) return false;
   int code = pc.Run(command, nullptr, 120000);
-  for (int i = 0; i < 600 && UninstallerCopyRunning(); ++i) Sleep(100);
+  WaitForUninstallerCopy(60000);
   printf("uninstaller ended with %d\n", code);
   return code == 0;
 }
