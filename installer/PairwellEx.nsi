@@ -62,7 +62,7 @@ No administrator rights are needed. Please close HotSync Manager before you cont
 !define MUI_COMPONENTSPAGE_TEXT_TOP "Your settings (corvane.ini), your sync modes (pwxuser.xml) and \
 the activity log (pwlinkex.log) are kept unless you tick the box below."
 !define MUI_COMPONENTSPAGE_TEXT_COMPLIST "Also remove:"
-!define MUI_COMPONENTSPAGE_SMALLDESC
+!define MUI_COMPONENTSPAGE_NODESC
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -272,8 +272,3 @@ ${PRODUCT} again." /SD IDOK
     Quit
   ${EndIf}
 FunctionEnd
-
-!insertmacro MUI_UNFUNCTION_DESCRIPTION_BEGIN
-  !insertmacro MUI_DESCRIPTION_TEXT ${UnSecUserFiles} "Deletes corvane.ini, pwxuser.xml and \
-pwlinkex.log from the program folder."
-!insertmacro MUI_UNFUNCTION_DESCRIPTION_END
