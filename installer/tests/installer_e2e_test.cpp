@@ -88,6 +88,22 @@ TEST_F(Installer, SilentInstallLeavesFilesStartMenuAndUninstallEntryAndChangesNo
   EXPECT_LT(1000, atoi(installtest::UninstallValue("EstimatedSize").c_str()));
 }
 
+// Without a chosen folder: the user's own local program folder, writable without rights.
+TEST_F(Installer, InstallsIntoTheUsersLocalProgramsFolderByDefault) {
+  SimulatedPc pc("Installer.Default");
+  PreparePc(pc);
+  char local[MAX_PATH] = "";
+  ASSERT_EQ(S_OK, SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, 0, local));
+  std::string folder = std::string(local) + "\\Programs\\Pairwell Ex";
+  std::string output;
+  ASSERT_EQ(0, pc.Run("\"" + installtest::InstallerPath() + "\" /S", &output, 120000)) << output;
+  EXPECT_EQ(folder, installtest::UninstallValue("InstallLocation"));
+  EXPECT_TRUE(FileExists(folder + "\\PWxSetup.exe"));
+  EXPECT_TRUE(FileExists(folder + "\\PWTodoEx.dll"));
+  ASSERT_EQ(0, installtest::UninstallSilently(pc));
+  EXPECT_FALSE(FileExists(folder + "\\PWxSetup.exe"));
+}
+
 // The whole story: install with the setup dialog, HotSync through both targets, the user
 // moves Calendar to Outlook himself, uninstall.
 TEST_F(Installer, DrivenInstallRegistersTheDispatchersAndUninstallPutsPalmDesktopBack) {
