@@ -53,7 +53,7 @@ TEST(SyncPagesScreenshot, SyncTargetPageBeforeAndAfterAPick) {
   testbed::SimulatedPc pc("Config.Screenshot.SyncTarget");
   PreparePc(pc);
   std::vector<std::string> steps = {
-      "click", "97,100", "sleep", "300", "screenshot", Shot("sync_target_page.png"),
+      "click", "97,100", "sleep", "300", "screenshot", Shot("sync_target.png"),
       // Contacts to Outlook, then the mouse over Tasks: its row is hot, the buttons shown.
       "release", "page:210,95", "menu", "o", "move", "page:210,155", "sleep", "300",
       "screenshot", Shot("sync_target_modified.png"),
@@ -62,7 +62,7 @@ TEST(SyncPagesScreenshot, SyncTargetPageBeforeAndAfterAPick) {
       // "Save Now!" under the mouse repaints the page, and the grid after it.
       "move", "page:160,230", "sleep", "300", "pixel", "page:360,115", "key", "escape"};
   DriverReport report = syncpagestest::RunProgram(pc, {}, steps);
-  ExpectSaved(report, "sync_target_page.png");
+  ExpectSaved(report, "sync_target.png");
   ExpectSaved(report, "sync_target_modified.png");
   EXPECT_EQ("224,224,224", report.Value("pixel page:360,115")) << "cell after a page repaint";
   EXPECT_EQ("0,0,0", report.Value("pixel page:15,55")) << "header";
@@ -77,12 +77,12 @@ TEST(SyncPagesScreenshot, SyncModePageAndItsModeMenu) {
   testbed::SimulatedPc pc("Config.Screenshot.SyncMode");
   PreparePc(pc);
   std::vector<std::string> steps = {
-      "click", "97,126", "sleep", "300", "screenshot", Shot("sync_mode_page.png"),
+      "click", "97,126", "sleep", "300", "screenshot", Shot("sync_mode.png"),
       "pixel", "page:254,85",
       "release", "page:170,125", "sleep", "500", "screenshot", Shot("sync_mode_menu.png"),
       "menu", "escape", "pixel", "page:120,115", "key", "escape"};
   DriverReport report = syncpagestest::RunProgram(pc, {}, steps);
-  ExpectSaved(report, "sync_mode_page.png");
+  ExpectSaved(report, "sync_mode.png");
   ExpectSaved(report, "sync_mode_menu.png");
   EXPECT_EQ("224,224,224", report.Value("pixel page:254,85")) << "Outlook cell of Contacts";
   EXPECT_EQ("255,255,255", report.Value("pixel page:120,115")) << "the hot cell";

@@ -1,9 +1,11 @@
 // pwdemo: plays a HotSync in a simulated PC and prints each step of the story.
-//   pwdemo <folder> [<setup UI driver> [<configuration UI driver>]]
-//   (the simulated PC is built in <folder>\pc and kept; any path may be given as the build
-//   machine's Unix path)
-// One function per step, so later steps (the dispatcher at work) slot in between.
+//   pwdemo <folder> [<setup UI driver> [<installer>]]
+// (the simulated PC is built in <folder>\pc and kept; every path may be given as the build
+// machine's Unix path). With the installer, Pairwell Ex is installed by it and the story
+// ends with its uninstaller; without, build/dist/ is copied.
+// One function per step, so later steps (the configuration program at work) slot in between.
 #include <windows.h>
+#include <shlwapi.h>
 
 #include <stdio.h>
 
@@ -11,6 +13,7 @@
 
 #include "simulated_pc.h"
 #include "standin_abi.h"
+#include "uninstaller_wait.h"
 #include "unix_path.h"
 
 namespace {
@@ -41,11 +44,13 @@ Fn Resolve(HMODULE module, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-void BuildPc(testbed::SimulatedPc& pc) {
+const char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PairwellEx";
+
+void BuildPc(testbed::SimulatedPc& pc, bool copyProduct) {
   Heading("Simulated PC");
   pc.InstallPalmDesktop(kPalmDesktopVersion);
   pc.AddUser(kDemoUserId, kDemoUser);
-  pc.InstallProduct();
+  if (copyProduct) pc.InstallProduct();
   printf("folder:        %s\n", pc.Root().c_str());
   printf("Palm Desktop:  %s (version %s)\n", pc.PalmDir().c_str(), kPalmDesktopVersion);
   printf("HotSync user:  %s (id %lu)\n", kDemoUser, kDemoUserId);
@@ -143,10 +148,70 @@ bool RunSetupAsUser(testbed::SimulatedPc& pc, const std::string& driver) {
   return code == 0;
 }
 
+void ShowInstallDir(const testbed::SimulatedPc& pc) {
+  Heading("Installation folder");
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((pc.InstallDir() + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    printf("(no folder %s)\n", pc.InstallDir().c_str());
+    return;
+  }
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) printf("%s\n", found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+std::string UninstallValue(const char* name) {
+  char value[1024] = "";
+  DWORD size = sizeof value;
+  if (SHGetValueA(HKEY_CURRENT_USER, kUninstallKey, name, nullptr, value, &size) != ERROR_SUCCESS)
+    return "";
+  return value;
+}
+
+void ShowUninstallEntry() {
+  Heading("Apps / Programs and Features (the current user's uninstall entry)");
+  static const char* const kNames[] = {"DisplayName", "DisplayVersion", "Publisher",
+                                       "InstallLocation", "UninstallString",
+                                       "QuietUninstallString"};
+  if (UninstallValue("DisplayName").empty()) {
+    printf("(no entry)\n");
+    return;
+  }
+  for (const char* name : kNames) printf("%-21s %s\n", name, UninstallValue(name).c_str());
+}
+
+// The installer run silently: files, Start menu, uninstall entry and the saved
+// registrations; no dialog and no registration changed.
+bool InstallSilently(testbed::SimulatedPc& pc, const std::string& installer) {
+  Heading("The installer, silently: PairwellEx-setup.exe /S");
+  // NSIS wants /D last and unquoted.
+  int code = pc.Run("\"" + installer + "\" /S /D=" + pc.InstallDir(), nullptr, 120000);
+  printf("installer ended with %d\n", code);
+  return code == 0;
+}
+
+// The uninstall entry's quiet command, as "Apps" would run it.
+bool UninstallSilently(testbed::SimulatedPc& pc) {
+  Heading("The uninstaller, silently (the uninstall entry's QuietUninstallString)");
+  std::string command = UninstallValue("QuietUninstallString");
+  printf("%s\n", command.c_str());
+  if (command.empty()) return false;
+  int code = pc.Run(command, nullptr, 120000);
+  WaitForUninstallerCopy(60000);
+  printf("uninstaller ended with %d\n", code);
+  return code == 0;
+}
+
 // The configuration program's two main pages, driven from outside as a user would: on "Sync
 // Mode" Notes goes to Palm Desktop only ("Save Now!"); on "User Settings" the demo user's
-// Tasks get "PC to Handheld" on the Outlook side (stored in pwxuser.xml at once).
-bool RunSyncPagesAsUser(testbed::SimulatedPc& pc, const std::string& driver) {
+// Tasks get "PC to Handheld" on the Outlook side (stored in pwxuser.xml at once). The UI
+// driver's path comes in PW_CONFIG_UIDRIVER; without it the step is left out.
+bool RunSyncPagesAsUser(testbed::SimulatedPc& pc) {
+  char driver[MAX_PATH] = "";
+  DWORD length = GetEnvironmentVariableA("PW_CONFIG_UIDRIVER", driver, sizeof driver);
+  if (length == 0 || length >= sizeof driver) return true;
   Heading("pwlinkex.exe: Notes to Palm Desktop only, Tasks on Outlook's side PC to Handheld");
   const char* const steps[] = {
       "click", "97,100", "page",                                  // "Sync Mode"
@@ -155,7 +220,8 @@ bool RunSyncPagesAsUser(testbed::SimulatedPc& pc, const std::string& driver) {
       "click", "97,126", "page",                                  // "User Settings"
       "release", "page:310,155", "menu", "down,down,down,return",  // Tasks, Outlook side
       "key", "escape"};
-  std::string line = "\"" + driver + "\" \"" + pc.InstallDir() + "\\pwlinkex.exe\" --";
+  std::string line =
+      "\"" + WindowsPathFromUnix(driver) + "\" \"" + pc.InstallDir() + "\\pwlinkex.exe\" --";
   for (const char* step : steps) line += std::string(" \"") + step + "\"";
   std::string output;
   int code = pc.Run(line, &output);
@@ -164,7 +230,11 @@ bool RunSyncPagesAsUser(testbed::SimulatedPc& pc, const std::string& driver) {
   std::string prefs = pc.InstallDir() + "\\pwxuser.xml";
   fputs(testbed::FileExists(prefs) ? testbed::ReadWholeFile(prefs).c_str() : "(none)", stdout);
   printf("\n");
-  return code == 0;
+  if (code != 0) return false;
+  ShowRegistrations(pc);
+  RunHotSync(pc, "", "HotSync after the sync target and sync mode pages");
+  ShowJournal(pc);
+  return true;
 }
 
 void ShowSettings(const testbed::SimulatedPc& pc) {
@@ -187,17 +257,27 @@ void ShowActivityLog(const testbed::SimulatedPc& pc) {
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 4) {
-    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver> [<configuration UI driver>]]\n");
+    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver> [<installer>]]\n");
     return 2;
   }
   setvbuf(stdout, nullptr, _IONBF, 0);
+  const std::string installerPath = argc == 4 ? WindowsPathFromUnix(argv[3]) : "";
+  const char* installer = argc == 4 ? installerPath.c_str() : nullptr;
+  SHDeleteKeyA(HKEY_CURRENT_USER, kUninstallKey);
   testbed::SimulatedPc pc("pc", WindowsPathFromUnix(argv[1]));
   pc.Keep();
-  BuildPc(pc);
+  BuildPc(pc, installer == nullptr);
   if (!RegisterPalmConduits(pc)) return 1;
   ShowRegistrations(pc);
   RunHotSync(pc, "", "HotSync of all four applications, out of the box");
   ShowJournal(pc);
+
+  if (installer) {
+    if (!InstallSilently(pc, installer)) return 1;
+    ShowInstallDir(pc);
+    ShowUninstallEntry();
+    ShowRegistrations(pc);
+  }
 
   if (!RegisterTasksDispatcher(pc)) return 1;
   ShowRegistrations(pc);
@@ -213,11 +293,17 @@ int main(int argc, char** argv) {
   RunHotSync(pc, "", "HotSync of all four applications through the dispatchers");
   ShowJournal(pc);
   ShowActivityLog(pc);
-  if (argc < 4) return 0;
+  if (!RunSyncPagesAsUser(pc)) return 1;
+  if (!installer) return 0;
 
-  if (!RunSyncPagesAsUser(pc, WindowsPathFromUnix(argv[3]))) return 1;
+  Heading("Before the uninstall");
   ShowRegistrations(pc);
-  RunHotSync(pc, "", "HotSync after the sync target and sync mode pages");
+  if (!UninstallSilently(pc)) return 1;
+  Heading("After the uninstall");
+  ShowRegistrations(pc);
+  ShowInstallDir(pc);
+  ShowUninstallEntry();
+  RunHotSync(pc, "", "HotSync of all four applications after the uninstall");
   ShowJournal(pc);
   return 0;
 }
