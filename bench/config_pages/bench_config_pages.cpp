@@ -50,7 +50,7 @@ std::vector<double> Time(int runs, Work work) {
 }
 
 void Report(const std::string& what, const std::vector<double>& samples) {
-  printf("%-46s median %9.3f ms   min %9.3f ms   max %9.3f ms   (%d runs)\n", what.c_str(),
+  printf("%-52s median %9.3f ms   min %9.3f ms   max %9.3f ms   (%d runs)\n", what.c_str(),
          Median(samples), *std::min_element(samples.begin(), samples.end()),
          *std::max_element(samples.begin(), samples.end()), static_cast<int>(samples.size()));
 }
@@ -105,7 +105,7 @@ void BenchStore(const std::string& folder) {
     std::string size = std::to_string(testbed::ReadWholeFile(path).size()) + " bytes";
     Report("Store, " + std::to_string(users) + " users (" + size + "), eight saves", eight);
     Report("Store, " + std::to_string(users) + " users (" + size + "), one save", one);
-    printf("%-46s %.2f\n", "  one save / eight saves (medians)", Median(one) / Median(eight));
+    printf("%-52s %.2f\n", "  one save / eight saves (medians)", Median(one) / Median(eight));
   }
 }
 
