@@ -58,7 +58,37 @@ struct ControlCase {
 };
 
 TEST_F(AdvancedPage, ControlsAreCreatedInOrderWithTheirLooks) {
+  pagetest::CreationRecorder recorder;
   Make();
+  // As asked for at creation (Wine drops WS_EX_CLIENTEDGE from a combo box afterwards).
+  static const struct { const char* className; int id; const char* text; DWORD exStyle;
+                        DWORD style; int x, y, w, h; } kMade[] = {
+      {"COMBOBOX", kAdvancedVendorListId, "", WS_EX_CLIENTEDGE, CBS_DROPDOWNLIST, 140, 70, 180,
+       100},
+      {"BUTTON", kAdvancedDisableBoxId, "Disable Pairwell Synchronization", WS_EX_TRANSPARENT,
+       WS_BORDER | BS_CHECKBOX, 10, 105, 240, 22},
+      {"BUTTON", kAdvancedBackupBoxId, "Backup Palm Desktop Data Before Synchronization",
+       WS_EX_TRANSPARENT, WS_BORDER | BS_CHECKBOX, 10, 200, 320, 22},
+      {"BUTTON", kAdvancedDetailLogBoxId, "Enable detail HotSync log", WS_EX_TRANSPARENT,
+       WS_BORDER | BS_CHECKBOX, 10, 140, 180, 22},
+      {"BUTTON", kAdvancedViewLogId, "&View Log", 0, BS_FLAT, 200, 140, 80, 22},
+      {"BUTTON", kAdvancedPocketMirrorId, "&Configure Chapura PocketMirror XT", 0, BS_FLAT, 10,
+       170, 240, 22},
+  };
+  std::vector<pagetest::CreatedWindow> made = recorder.ChildrenOf(page_->Handle());
+  ASSERT_EQ(6u, made.size());
+  for (size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE(kMade[i].id);
+    EXPECT_EQ(kMade[i].className, made[i].className);
+    EXPECT_EQ(kMade[i].id, made[i].id);
+    EXPECT_EQ(kMade[i].text, made[i].text);
+    EXPECT_EQ(kMade[i].exStyle, made[i].exStyle);
+    EXPECT_EQ(kMade[i].style | WS_CHILD | WS_VISIBLE, made[i].style);
+    EXPECT_EQ(kMade[i].x, made[i].x);
+    EXPECT_EQ(kMade[i].y, made[i].y);
+    EXPECT_EQ(kMade[i].w, made[i].width);
+    EXPECT_EQ(kMade[i].h, made[i].height);
+  }
   EXPECT_EQ("Set Advanced Options", pagetest::TextOf(page_->Handle()));
   static const ControlCase kControls[] = {
       {kAdvancedVendorListId, "ComboBox", "", 0, CBS_DROPDOWNLIST, "140,70,320"},

@@ -59,7 +59,28 @@ class OptionPage : public ::testing::Test {
 };
 
 TEST_F(OptionPage, ControlsAndTextButtonsAreWhereTheyBelong) {
+  pagetest::CreationRecorder recorder;
   Make(0, "C:\\Palm");
+  // As asked for at creation, in creation order.
+  std::vector<pagetest::CreatedWindow> made = recorder.ChildrenOf(page_->Handle());
+  ASSERT_EQ(2u, made.size());
+  static const struct { const char* className; int id; DWORD style; int x, y, w, h; } kMade[] = {
+      {"COMBOBOX", kOptionSequenceListId, WS_CHILD | WS_VISIBLE | WS_BORDER | CBS_DROPDOWNLIST,
+       160, 130, 200, 100},
+      {"EDIT", kOptionPathBoxId, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 160, 181,
+       200, 20},
+  };
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(kMade[i].className);
+    EXPECT_EQ(kMade[i].className, made[i].className);
+    EXPECT_EQ(kMade[i].id, made[i].id);
+    EXPECT_EQ(kMade[i].style, made[i].style);
+    EXPECT_EQ(0u, made[i].exStyle);
+    EXPECT_EQ(kMade[i].x, made[i].x);
+    EXPECT_EQ(kMade[i].y, made[i].y);
+    EXPECT_EQ(kMade[i].w, made[i].width);
+    EXPECT_EQ(kMade[i].h, made[i].height);
+  }
   EXPECT_EQ("Set Pairwell Options", pagetest::TextOf(page_->Handle()));
 
   // Creation order: the list first, then the path box.

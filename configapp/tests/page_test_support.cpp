@@ -117,6 +117,50 @@ DWORD WINAPI MessageBoxWatcher::Watch(void* data) {
   return 0;
 }
 
+namespace {
+CreationRecorder* g_recorder = nullptr;  // one at a time
+}  // namespace
+
+CreationRecorder::CreationRecorder()
+    : hook_(SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId())) {
+  g_recorder = this;
+}
+
+CreationRecorder::~CreationRecorder() {
+  if (hook_) UnhookWindowsHookEx(hook_);
+  g_recorder = nullptr;
+}
+
+std::vector<CreatedWindow> CreationRecorder::ChildrenOf(HWND parent) const {
+  std::vector<CreatedWindow> children;
+  for (const CreatedWindow& w : windows_) {
+    if (w.parent == parent) children.push_back(w);
+  }
+  return children;
+}
+
+LRESULT CALLBACK CreationRecorder::Hook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && g_recorder) {
+    const CREATESTRUCTA* create = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+    CreatedWindow w;
+    w.parent = create->hwndParent;
+    // Class names may be atoms; ours are all strings.
+    w.className = HIWORD(reinterpret_cast<UINT_PTR>(create->lpszClass)) ? create->lpszClass : "#atom";
+    w.id = static_cast<int>(reinterpret_cast<INT_PTR>(create->hMenu));
+    w.text = create->lpszName && HIWORD(reinterpret_cast<UINT_PTR>(create->lpszName))
+                 ? create->lpszName
+                 : "";
+    w.style = static_cast<DWORD>(create->style);
+    w.exStyle = create->dwExStyle;
+    w.x = create->x;
+    w.y = create->y;
+    w.width = create->cx;
+    w.height = create->cy;
+    g_recorder->windows_.push_back(w);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 std::string ClassOf(HWND hwnd) {
   char name[128] = "";
   GetClassNameA(hwnd, name, sizeof name);

@@ -73,6 +73,33 @@ class MessageBoxWatcher {
   std::vector<SeenBox> boxes_;
 };
 
+// What each window created on this thread while alive asked for, read as CreateWindowEx
+// hands it over (Wine drops some styles of controls afterwards).
+struct CreatedWindow {
+  HWND parent;
+  std::string className;
+  int id;
+  std::string text;
+  DWORD style;
+  DWORD exStyle;
+  int x, y, width, height;
+};
+
+class CreationRecorder {
+ public:
+  CreationRecorder();
+  ~CreationRecorder();
+  CreationRecorder(const CreationRecorder&) = delete;
+  CreationRecorder& operator=(const CreationRecorder&) = delete;
+  // Those made as children of `parent`, in creation order.
+  std::vector<CreatedWindow> ChildrenOf(HWND parent) const;
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+  HHOOK hook_;
+  std::vector<CreatedWindow> windows_;
+};
+
 // The window's class name, text and the rectangle in its parent's client coordinates.
 std::string ClassOf(HWND hwnd);
 std::string TextOf(HWND hwnd);
