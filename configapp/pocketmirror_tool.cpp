@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include "cond_data_mgr.h"
+#include "cond_mgr.h"
 #include "environment.h"
 #include "switching.h"
 
@@ -33,7 +34,9 @@ bool StartAndWait(HWND owner) {
 
   SHELLEXECUTEINFOA info = {};
   info.cbSize = sizeof info;
-  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  // No error box of the shell's own: a tool that can't be started must not hold the
+  // registrations on the Outlook conduit until someone answers it.
+  info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
   info.hwnd = owner;
   info.lpVerb = "open";
   info.lpFile = file;
@@ -64,25 +67,34 @@ bool BuildPocketMirrorToolPath(const char* pocketMirrorDir, char file[kPathSize]
 }
 
 void RunPocketMirrorTool(HWND owner) {
-  int previous[kApplicationCount];
-  bool changed[kApplicationCount] = {};
+  // What is registered now, value by value: a definition record holds its template's
+  // directory, file, priority, remote database and title, which need not be what the
+  // registration holds (another installer made it, or an earlier version of it).
+  CCondMgr* registry = GetConduitManager();
+  registry->Refresh(kRefreshStandard);
+
+  CondRecord saved[kApplicationCount];
+  CondRecord* previous[kApplicationCount] = {};
   for (unsigned application = 0; application < kApplicationCount; ++application) {
-    previous[application] = RegisteredTarget(application);
-    int target = previous[application];
+    int target = RegisteredTarget(application);
     if (target != kTargetPalmDesktop && target != kTargetPairwell) continue;
     CondRecord* outlook = FindConduitRecord(application, kTargetOutlook);
     // Without an Outlook record nothing could stand in: leave the application alone.
     if (!outlook) continue;
-    RemoveConduit(FindConduitRecord(application, static_cast<unsigned>(target)));
+    CondRecord* record = FindConduitRecord(application, static_cast<unsigned>(target));
+    const CondRecord* listed = registry->FindByCreator(record->creator, false);
+    saved[application] = listed ? *listed : *record;
+    saved[application].conduit = nullptr;  // the manager's entry keeps its conduit object
+    previous[application] = record;
+    RemoveConduit(record);
     InstallConduit(outlook);
-    changed[application] = true;
   }
 
   StartAndWait(owner);
 
   for (unsigned application = 0; application < kApplicationCount; ++application) {
-    if (!changed[application]) continue;
+    if (!previous[application]) continue;
     RemoveConduit(FindConduitRecord(application, kTargetOutlook));
-    InstallConduit(FindConduitRecord(application, static_cast<unsigned>(previous[application])));
+    if (InstallConduit(&saved[application])) previous[application]->status = kStatusRegistered;
   }
 }

@@ -15,9 +15,10 @@ bool BuildPocketMirrorToolPath(const char* pocketMirrorDir, char file[kPathSize]
 
 // Registers the Outlook record for every application on Palm Desktop or both, starts the
 // tool with `owner` as its owner window, waits (no limit) until it ends, then registers
-// each changed application's previous target again. A tool that cannot be started (no
-// PocketMirror directory, a path too long, the shell's refusal) is not waited for. No
-// HotSync restart is requested: the registrations end as they began.
+// each changed application's previous conduit again with the values it was registered
+// with. A tool that cannot be started (no PocketMirror directory, a path too long, the
+// shell's refusal) is not waited for. No HotSync restart is requested: the registrations
+// and the records' statuses end as they began.
 void RunPocketMirrorTool(HWND owner);
 
 #endif

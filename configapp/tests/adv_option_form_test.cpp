@@ -240,6 +240,19 @@ TEST_F(AdvancedPage, PocketMirrorButtonNeedsPocketMirror) {
   EXPECT_TRUE(IsWindowEnabled(Control(kAdvancedViewLogId)));
 }
 
+// Found when the page was made, gone when the button is pressed: nothing is started and
+// nothing waits.
+TEST_F(AdvancedPage, PocketMirrorGoneByTheClickStartsNothing) {
+  settings_.Set(kPathSection, "PMXTPath", pagetest::ProgramDir() + "PocketMirror XT");
+  Make();
+  ASSERT_TRUE(IsWindowEnabled(Control(kAdvancedPocketMirrorId)));
+  WritePrivateProfileStringA(kPathSection, "PMXTPath", nullptr, settings_.Path().c_str());
+  MessageBoxWatcher watcher(page_->Handle());
+  SendMessageA(Control(kAdvancedPocketMirrorId), BM_CLICK, 0, 0);
+  EXPECT_TRUE(watcher.Boxes().empty());
+  EXPECT_TRUE(IsWindow(page_->Handle()));
+}
+
 TEST_F(AdvancedPage, ViewLogWithoutALogOnlyShowsTheMessage) {
   std::string log = pagetest::ProgramDir() + "pwlinkex.log";
   DeleteFileA(log.c_str());
