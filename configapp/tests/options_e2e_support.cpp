@@ -19,12 +19,25 @@ const char kBackupBox[] = "page:60,211";
 const char kViewLogButton[] = "page:240,151";
 const char kPocketMirrorButton[] = "page:60,181";
 
+const char* const kCreators[4] = {"PAdd", "PDat", "PTod", "PMem"};
+
 namespace {
 
 const char* const kDataFolders[4] = {"address", "datebook", "todo", "memopad"};
+const char* const kPalmConduitFiles[4] = {"SgContactsCn.dll", "SgCalendarCn.dll",
+                                          "SgTasksCn.dll", "SgMemosCn.dll"};
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Setting(const testbed::SimulatedPc& pc, const char* section, const char* key) {
+  char value[512] = "";
+  std::string ini = pc.InstallDir() + "\\corvane.ini";
+  GetPrivateProfileStringA(section, key, "<absent>", value, sizeof(value), ini.c_str());
+  return value;
+}
 const char kLogType[] = "PairwellTestLogFile";
 
-std::string RecorderPath() { return configtest::FromUnixPath(PW_SHELL_OPEN_RECORDER_PATH); }
+std::string RecorderPath() { return FromUnixPath(PW_SHELL_OPEN_RECORDER_PATH); }
 
 std::string OpensFile() {
   std::string recorder = RecorderPath();
@@ -44,6 +57,41 @@ void SetClassesValue(const std::string& key, const std::string& value) {
 
 }  // namespace
 
+std::string FromUnixPath(const char* unixPath) {
+  std::string path = "Z:";
+  for (const char* p = unixPath; *p; ++p) path += (*p == '/') ? '\\' : *p;
+  return path;
+}
+
+bool DriverReport::Has(const std::string& key) const { return !Values(key).empty(); }
+
+std::string DriverReport::Value(const std::string& key) const {
+  std::vector<std::string> all = Values(key);
+  return all.empty() ? "" : all.back();
+}
+
+std::vector<std::string> DriverReport::Values(const std::string& key) const {
+  std::vector<std::string> values;
+  for (const std::string& line : Lines(output)) {
+    if (line.compare(0, key.size() + 2, key + ": ") == 0) values.push_back(line.substr(key.size() + 2));
+  }
+  return values;
+}
+
+DriverReport RunProgram(testbed::SimulatedPc& pc, const std::vector<std::string>& programArguments,
+                        const std::vector<std::string>& steps,
+                        const std::vector<std::string>& options) {
+  std::string command = Quote(FromUnixPath(PW_UIDRIVER_PATH));
+  for (const std::string& option : options) command += " " + Quote(option);
+  command += " " + Quote(pc.InstallDir() + "\\pwlinkex.exe");
+  for (const std::string& argument : programArguments) command += " " + Quote(argument);
+  command += " --";
+  for (const std::string& step : steps) command += " " + Quote(step);
+  DriverReport report;
+  report.driverExit = pc.Run(command, &report.output, 120000);
+  return report;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -59,18 +107,21 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 void MakePc(testbed::SimulatedPc& pc) {
-  configtest::PreparePc(pc);
+  pc.InstallPalmDesktop("4.1.4");
+  pc.AddUser(1001, "Alice");
+  for (int i = 0; i < 4; ++i) RegisterLibrary(pc, i, pc.PalmDir() + "\\" + kPalmConduitFiles[i]);
+  pc.InstallProduct();
   pc.SetSetting("PWWOption", "FirstRun", "0");
 }
 
-configtest::DriverReport OnPage(testbed::SimulatedPc& pc, const char* item,
+DriverReport OnPage(testbed::SimulatedPc& pc, const char* item,
                                 const std::vector<std::string>& steps,
                                 const std::vector<std::string>& options) {
   std::vector<std::string> all = {"click", item, "page"};
   all.insert(all.end(), steps.begin(), steps.end());
   all.push_back("wmclose");
   all.push_back("exit");
-  return configtest::RunProgram(pc, {}, all, options);
+  return RunProgram(pc, {}, all, options);
 }
 
 std::string Control::Field(const std::string& name) const {
@@ -91,7 +142,7 @@ std::string Control::Field(const std::string& name) const {
 unsigned long Control::Style() const { return strtoul(Field("style").c_str(), nullptr, 16); }
 unsigned long Control::ExStyle() const { return strtoul(Field("exstyle").c_str(), nullptr, 16); }
 
-std::map<int, Control> Controls(const configtest::DriverReport& report) {
+std::map<int, Control> Controls(const DriverReport& report) {
   std::map<int, Control> controls;
   for (const std::string& line : Lines(report.output)) {
     if (line.compare(0, 9, "controls ") == 0) controls.clear();  // a new listing
@@ -103,16 +154,16 @@ std::map<int, Control> Controls(const configtest::DriverReport& report) {
 }
 
 std::string Option(const testbed::SimulatedPc& pc, const char* key) {
-  return configtest::Setting(pc, "PWWOption", key, "<absent>");
+  return Setting(pc, "PWWOption", key);
 }
 
 std::string PathSetting(const testbed::SimulatedPc& pc, const char* key) {
-  return configtest::Setting(pc, "Path", key, "<absent>");
+  return Setting(pc, "Path", key);
 }
 
 void RegisterLibrary(testbed::SimulatedPc& pc, int application, const std::string& library) {
   testbed::Registration r;
-  r.creator = configtest::kCreators[application];
+  r.creator = kCreators[application];
   r.library = library;
   r.directory = kDataFolders[application];
   r.file = std::string(kDataFolders[application]) + ".dat";

@@ -8,10 +8,29 @@
 #include <string>
 #include <vector>
 
-#include "config_test_support.h"
 #include "simulated_pc.h"
 
 namespace optionstest {
+
+// What the driver printed, one "key: value" line per observation.
+struct DriverReport {
+  int driverExit = -1;
+  std::string output;
+  bool Has(const std::string& key) const;
+  std::string Value(const std::string& key) const;                // the last one with that key
+  std::vector<std::string> Values(const std::string& key) const;  // every one, in order
+};
+
+// A Unix path of the build tree compiled into the test, as Wine sees it (Z:\...).
+std::string FromUnixPath(const char* unixPath);
+
+// Runs InstallDir()\pwlinkex.exe with `programArguments` through the driver: `options`
+// before the program, `steps` after it.
+DriverReport RunProgram(testbed::SimulatedPc& pc, const std::vector<std::string>& programArguments,
+                        const std::vector<std::string>& steps,
+                        const std::vector<std::string>& options = {});
+
+extern const char* const kCreators[4];  // PAdd, PDat, PTod, PMem
 
 // Palm Desktop 4.1.4, Alice, her Palm Desktop conduits registered, the product installed
 // and its first-run switch done already (FirstRun 0), so registrations stay as set.
@@ -30,7 +49,7 @@ extern const char kViewLogButton[];
 extern const char kPocketMirrorButton[];
 
 // Opens the page through its navigation item, runs the steps, closes the program.
-configtest::DriverReport OnPage(testbed::SimulatedPc& pc, const char* item,
+DriverReport OnPage(testbed::SimulatedPc& pc, const char* item,
                                 const std::vector<std::string>& steps,
                                 const std::vector<std::string>& options = {});
 
@@ -42,7 +61,7 @@ struct Control {
   unsigned long ExStyle() const;
 };
 // The controls of the last "controls" step, by id.
-std::map<int, Control> Controls(const configtest::DriverReport& report);
+std::map<int, Control> Controls(const DriverReport& report);
 
 // corvane.ini of the installation directory; "<absent>" when the key is missing.
 std::string Option(const testbed::SimulatedPc& pc, const char* key);

@@ -14,7 +14,7 @@
 
 namespace {
 
-using configtest::DriverReport;
+using optionstest::DriverReport;
 using optionstest::Control;
 using optionstest::Controls;
 using optionstest::MakePc;
@@ -49,7 +49,7 @@ void ExpectControl(const std::map<int, Control>& controls, int id, const char* c
 TEST(OptionPages, NavigationAndPopupMenuOpenBothPages) {
   SimulatedPc pc("Options.Reach");
   MakePc(pc);
-  DriverReport report = configtest::RunProgram(
+  DriverReport report = optionstest::RunProgram(
       pc, {}, {"page", "click", optionstest::kOptionItem, "page", "click",
                optionstest::kAdvancedItem, "page", "rclick", "page:300,20", "menu", "o", "page",
                "rclick", "page:300,20", "menu", "a", "page", "wmclose", "exit"});

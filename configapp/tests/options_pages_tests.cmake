@@ -14,3 +14,16 @@ pw_configapp_page_test(configapp_option_form_test SOURCES option_form_test.cpp
   LIBS pw_configapp_page_test_support)
 pw_configapp_page_test(configapp_adv_option_form_test SOURCES adv_option_form_test.cpp
   LIBS pw_configapp_page_test_support)
+
+# End to end: pwlinkex.exe in a simulated PC through the UI driver, and a recording
+# program that a .log file association names, standing in for the user's viewer.
+add_executable(shell_open_recorder WIN32 shell_open_recorder.cpp)
+target_link_libraries(shell_open_recorder PRIVATE pw_testbed_support)
+
+pw_add_test(config_options_e2e_test SOURCES options_e2e_test.cpp options_e2e_support.cpp
+  LIBS pw_testbed_scenario TIMEOUT 900)
+target_compile_definitions(config_options_e2e_test PRIVATE
+  PW_UIDRIVER_PATH="$<TARGET_FILE:pwl_uidriver>"
+  PW_SHELL_OPEN_RECORDER_PATH="$<TARGET_FILE:shell_open_recorder>")
+add_dependencies(config_options_e2e_test pwlinkex pwl_uidriver shell_open_recorder PWAddrEx
+  PWDateEx PWTodoEx PWMemoEx)
