@@ -381,7 +381,9 @@ bool StepSelect(DriverSession& session, const Args& args, size_t* index) {
   }
   bool combo = lstrcmpiA(ClassOf(control).c_str(), "ComboBox") == 0;
   SendMessageA(control, combo ? CB_SETCURSEL : LB_SETCURSEL, item, 0);
-  SendMessageA(GetParent(control), WM_COMMAND,
+  // Posted, like a button click: the pick may open a message box, which a sent
+  // notification would wait on.
+  PostMessageA(GetParent(control), WM_COMMAND,
                MAKEWPARAM(GetDlgCtrlID(control), combo ? CBN_SELCHANGE : LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(control));
   Settle(session);
