@@ -5,8 +5,8 @@
 #include <shellapi.h>
 
 #include "cond_data_mgr.h"
-#include "cond_mgr.h"
 #include "environment.h"
+#include "palm_libs.h"
 #include "switching.h"
 
 namespace {
@@ -22,6 +22,34 @@ int RegisteredTarget(unsigned application) {
     if (record && record->status == kStatusRegistered) return static_cast<int>(target);
   }
   return kNoTarget;
+}
+
+// One text of a registration; false when the getter is missing or refuses.
+bool GetText(CmGetCreatorTextFn getter, const char* creator, char* buffer, long capacity) {
+  buffer[0] = '\0';
+  if (!getter) return false;
+  long size = capacity;
+  bool ok = getter(creator, buffer, &size) == 0;
+  buffer[capacity - 1] = '\0';  // whatever the library did
+  return ok;
+}
+
+// The values registered for the creator in the current user's registry, over the record's
+// own: false, with the record unchanged, when that registry has no entry for it.
+bool ReadUserRegistration(const char* creator, CondRecord* registered) {
+  CondRecord read = *registered;
+  CondRecord* values = &read;
+  if (!GetText(g_condMgr.CmGetCreatorName, creator, values->library, kPathSize)) return false;
+  GetText(g_condMgr.CmGetCreatorDirectory, creator, values->directory, kShortFieldSize);
+  GetText(g_condMgr.CmGetCreatorFile, creator, values->file, kShortFieldSize);
+  GetText(g_condMgr.CmGetCreatorRemote, creator, values->remote, kShortFieldSize);
+  GetText(g_condMgr.CmGetCreatorTitle, creator, values->title, kLongFieldSize);
+  long priority = values->priority;
+  if (g_condMgr.CmGetCreatorPriority && g_condMgr.CmGetCreatorPriority(creator, &priority) == 0) {
+    values->priority = static_cast<int32_t>(priority);
+  }
+  *registered = read;
+  return true;
 }
 
 // Starts the tool and waits for it; false when it could not be started.
@@ -69,10 +97,8 @@ bool BuildPocketMirrorToolPath(const char* pocketMirrorDir, char file[kPathSize]
 void RunPocketMirrorTool(HWND owner) {
   // What is registered now, value by value: a definition record holds its template's
   // directory, file, priority, remote database and title, which need not be what the
-  // registration holds (another installer made it, or an earlier version of it).
-  CCondMgr* registry = GetConduitManager();
-  registry->Refresh(kRefreshStandard);
-
+  // registration holds (another installer made it, or an earlier version of it). The
+  // system registry (Palm Desktop 6) has no getters by creator: the record's values serve.
   CondRecord saved[kApplicationCount];
   CondRecord* previous[kApplicationCount] = {};
   for (unsigned application = 0; application < kApplicationCount; ++application) {
@@ -82,9 +108,8 @@ void RunPocketMirrorTool(HWND owner) {
     // Without an Outlook record nothing could stand in: leave the application alone.
     if (!outlook) continue;
     CondRecord* record = FindConduitRecord(application, static_cast<unsigned>(target));
-    const CondRecord* listed = registry->FindByCreator(record->creator, false);
-    saved[application] = listed ? *listed : *record;
-    saved[application].conduit = nullptr;  // the manager's entry keeps its conduit object
+    saved[application] = *record;
+    ReadUserRegistration(record->creator, &saved[application]);
     previous[application] = record;
     RemoveConduit(record);
     InstallConduit(outlook);

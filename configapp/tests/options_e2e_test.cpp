@@ -227,7 +227,7 @@ TEST(OptionPages, SwitchClicksWriteAtOnceAndTwoRestoreTheValue) {
     DriverReport report = OnPage(pc, optionstest::kAdvancedItem, {"controls", "click", c.point});
     EXPECT_EQ(c.shown, Controls(report)[c.id].Field("check")) << report.output;
     EXPECT_EQ(c.first, Option(pc, c.key));
-    report = OnPage(pc, optionstest::kAdvancedItem, {"controls", "click", c.point, "controls"});
+    report = OnPage(pc, optionstest::kAdvancedItem, {"controls", "click", c.point});
     EXPECT_EQ(c.first[0] == '1' ? "1" : "0", Controls(report)[c.id].Field("check"))
         << report.output;
     EXPECT_EQ(c.second, Option(pc, c.key));
