@@ -1,6 +1,6 @@
 // Screenshots of the options page and the advanced options page as a person sees them,
-// saved in the build tree (screenshots/options_page.png, advanced_page.png,
-// advanced_page_checked.png), with chosen pixels checked: the page blue behind the
+// saved in the build tree (screenshots/options.png, advanced.png,
+// advanced_checked.png), with chosen pixels checked: the page blue behind the
 // transparent check boxes, the labels' colours. Runs on a real display (Xvfb).
 #include <windows.h>
 
@@ -58,9 +58,9 @@ TEST(OptionsScreenshot, BothPagesAndACheckedBox) {
   optionstest::MakePc(pc);
   pc.InstallPocketMirror();
   pc.SetSetting("PWWOption", "BackupEnable", "1");
-  const std::string options = ShotPath("options_page.png");
-  const std::string advanced = ShotPath("advanced_page.png");
-  const std::string checked = ShotPath("advanced_page_checked.png");
+  const std::string options = ShotPath("options.png");
+  const std::string advanced = ShotPath("advanced.png");
+  const std::string checked = ShotPath("advanced_checked.png");
 
   DriverReport report = optionstest::RunProgram(
       pc, {},

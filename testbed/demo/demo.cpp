@@ -8,6 +8,7 @@
 #include <shlwapi.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <string>
 
@@ -222,6 +223,29 @@ void ShowActivityLog(const testbed::SimulatedPc& pc) {
 
 }  // namespace
 
+// The configuration program, driven from outside as a user would: the "Option" item, "Microsoft
+// Outlook First", "Save Settings", the confirmation dismissed; then a HotSync of Tasks,
+// whose journal shows the Outlook conduit running first. The driver comes from
+// PW_DEMO_CONFIG_DRIVER; without it the step is left out.
+bool SetOutlookFirstAsUser(testbed::SimulatedPc& pc) {
+  const char* driver = getenv("PW_DEMO_CONFIG_DRIVER");
+  if (!driver || !*driver) return true;
+  Heading("Configuration program: Option, \"Microsoft Outlook First\", Save Settings");
+  std::string line = "\"" + WindowsPathFromUnix(driver) + "\" \"" + pc.InstallDir() +
+                     "\\pwlinkex.exe\" -- click 97,152 page select 1406 1 click page:60,230 "
+                     "messagebox wmclose exit";
+  std::string output;
+  int code = pc.Run(line, &output);
+  fputs(output.c_str(), stdout);
+  if (code != 0) return false;
+  ShowSettings(pc);
+  DeleteFileA((pc.InstallDir() + "\\pwlinkex.log").c_str());
+  RunHotSync(pc, "PTod", "HotSync of Tasks: the Outlook conduit first");
+  ShowJournal(pc);
+  ShowActivityLog(pc);
+  return true;
+}
+
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 4) {
     fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver> [<installer>]]\n");
@@ -260,6 +284,7 @@ int main(int argc, char** argv) {
   RunHotSync(pc, "", "HotSync of all four applications through the dispatchers");
   ShowJournal(pc);
   ShowActivityLog(pc);
+  if (!SetOutlookFirstAsUser(pc)) return 1;
   if (!installer) return 0;
 
   Heading("Before the uninstall");
