@@ -13,9 +13,9 @@ demo=$build/testbed/bin/pwdemo.exe
 mkdir -p "$build/demo"
 export PW_WINE_ROOT=${PW_WINE_ROOT:-$build/wine}
 driver=$build/setupapp/tests/pwx_uidriver.exe
-# The configuration program's step, when its UI driver is built.
-config_driver=$build/configapp/tests/pwl_uidriver.exe
-[ -f "$config_driver" ] && export PW_CONFIG_UIDRIVER=$config_driver
+# The configuration program's driver, for the step that sets the run order through it.
+[ -f "$build/configapp/tests/pwl_uidriver.exe" ] &&
+  export PW_DEMO_CONFIG_DRIVER=$build/configapp/tests/pwl_uidriver.exe
 installer=$(ls "$build"/dist/PairwellEx-*-setup.exe 2>/dev/null | head -n 1)
 if [ -f "$driver" ] && [ -n "$installer" ]; then
   "$here/wine-run.sh" "$demo" "$build/demo" "$driver" "$installer"

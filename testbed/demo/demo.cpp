@@ -8,6 +8,7 @@
 #include <shlwapi.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <string>
 
@@ -204,39 +205,6 @@ bool UninstallSilently(testbed::SimulatedPc& pc) {
   return code == 0;
 }
 
-// The configuration program's two main pages, driven from outside as a user would: on "Sync
-// Mode" Notes goes to Palm Desktop only ("Save Now!"); on "User Settings" the demo user's
-// Tasks get "PC to Handheld" on the Outlook side (stored in pwxuser.xml at once). The UI
-// driver's path comes in PW_CONFIG_UIDRIVER; without it the step is left out.
-bool RunSyncPagesAsUser(testbed::SimulatedPc& pc) {
-  char driver[MAX_PATH] = "";
-  DWORD length = GetEnvironmentVariableA("PW_CONFIG_UIDRIVER", driver, sizeof driver);
-  if (length == 0 || length >= sizeof driver) return true;
-  Heading("pwlinkex.exe: Notes to Palm Desktop only, Tasks on Outlook's side PC to Handheld");
-  const char* const steps[] = {
-      "click", "97,100", "page",                                  // "Sync Mode"
-      "release", "page:210,185", "menu", "p",                     // Notes: Palm Desktop
-      "click", "page:160,230",                                    // "Save Now!"
-      "click", "97,126", "page",                                  // "User Settings"
-      "release", "page:310,155", "menu", "down,down,down,return",  // Tasks, Outlook side
-      "key", "escape"};
-  std::string line =
-      "\"" + WindowsPathFromUnix(driver) + "\" \"" + pc.InstallDir() + "\\pwlinkex.exe\" --";
-  for (const char* step : steps) line += std::string(" \"") + step + "\"";
-  std::string output;
-  int code = pc.Run(line, &output);
-  fputs(output.c_str(), stdout);
-  Heading("pwxuser.xml");
-  std::string prefs = pc.InstallDir() + "\\pwxuser.xml";
-  fputs(testbed::FileExists(prefs) ? testbed::ReadWholeFile(prefs).c_str() : "(none)", stdout);
-  printf("\n");
-  if (code != 0) return false;
-  ShowRegistrations(pc);
-  RunHotSync(pc, "", "HotSync after the sync target and sync mode pages");
-  ShowJournal(pc);
-  return true;
-}
-
 void ShowSettings(const testbed::SimulatedPc& pc) {
   Heading("corvane.ini");
   std::string path = pc.InstallDir() + "\\corvane.ini";
@@ -254,6 +222,61 @@ void ShowActivityLog(const testbed::SimulatedPc& pc) {
 }
 
 }  // namespace
+
+// The configuration program, driven from outside as a user would: the "Option" item, "Microsoft
+// Outlook First", "Save Settings", the confirmation dismissed; then a HotSync of Tasks,
+// whose journal shows the Outlook conduit running first. The driver comes from
+// PW_DEMO_CONFIG_DRIVER; without it the step is left out.
+bool SetOutlookFirstAsUser(testbed::SimulatedPc& pc) {
+  const char* driver = getenv("PW_DEMO_CONFIG_DRIVER");
+  if (!driver || !*driver) return true;
+  Heading("Configuration program: Option, \"Microsoft Outlook First\", Save Settings");
+  std::string line = "\"" + WindowsPathFromUnix(driver) + "\" \"" + pc.InstallDir() +
+                     "\\pwlinkex.exe\" -- click 97,152 page select 1406 1 click page:60,230 "
+                     "messagebox wmclose exit";
+  std::string output;
+  int code = pc.Run(line, &output);
+  fputs(output.c_str(), stdout);
+  if (code != 0) return false;
+  ShowSettings(pc);
+  DeleteFileA((pc.InstallDir() + "\\pwlinkex.log").c_str());
+  RunHotSync(pc, "PTod", "HotSync of Tasks: the Outlook conduit first");
+  ShowJournal(pc);
+  ShowActivityLog(pc);
+  return true;
+}
+
+// The configuration program's two main pages, driven from outside as a user would: on "Sync
+// Mode" Notes goes to Palm Desktop only ("Save Now!"); on "User Settings" the demo user's
+// Tasks get "PC to Handheld" on the Outlook side (stored in pwxuser.xml at once); then a
+// HotSync. The driver comes from PW_DEMO_CONFIG_DRIVER; without it the step is left out.
+bool RunSyncPagesAsUser(testbed::SimulatedPc& pc) {
+  const char* driver = getenv("PW_DEMO_CONFIG_DRIVER");
+  if (!driver || !*driver) return true;
+  Heading("Configuration program: Notes to Palm Desktop, Outlook Tasks \"PC to Handheld\"");
+  const char* const steps[] = {
+      "click", "97,100", "page",                                  // "Sync Mode"
+      "release", "page:210,185", "menu", "p",                     // Notes: Palm Desktop
+      "click", "page:160,230",                                    // "Save Now!"
+      "click", "97,126", "page",                                  // "User Settings"
+      "release", "page:310,155", "menu", "down,down,down,return",  // Tasks, Outlook side
+      "key", "escape"};
+  std::string line =
+      "\"" + WindowsPathFromUnix(driver) + "\" \"" + pc.InstallDir() + "\\pwlinkex.exe\" --";
+  for (const char* step : steps) line += std::string(" \"") + step + "\"";
+  std::string output;
+  int code = pc.Run(line, &output);
+  fputs(output.c_str(), stdout);
+  if (code != 0) return false;
+  Heading("pwxuser.xml");
+  std::string prefs = pc.InstallDir() + "\\pwxuser.xml";
+  fputs(testbed::FileExists(prefs) ? testbed::ReadWholeFile(prefs).c_str() : "(none)", stdout);
+  printf("\n");
+  ShowRegistrations(pc);
+  RunHotSync(pc, "", "HotSync after the sync target and sync mode pages");
+  ShowJournal(pc);
+  return true;
+}
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 4) {
@@ -293,6 +316,7 @@ int main(int argc, char** argv) {
   RunHotSync(pc, "", "HotSync of all four applications through the dispatchers");
   ShowJournal(pc);
   ShowActivityLog(pc);
+  if (!SetOutlookFirstAsUser(pc)) return 1;
   if (!RunSyncPagesAsUser(pc)) return 1;
   if (!installer) return 0;
 
