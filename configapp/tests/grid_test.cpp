@@ -142,7 +142,7 @@ class GridWindowTest : public ::testing::Test {
   HWND parent_ = nullptr;
 };
 
-// A 24-bit memory bitmap that a grid paints into; pixels read back as RGB.
+// A 32-bit memory bitmap that a grid paints into; pixels read back as RGB.
 class PaintedBitmap {
  public:
   PaintedBitmap(UxChild& grid, int width, int height) {
