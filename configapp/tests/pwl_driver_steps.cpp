@@ -275,7 +275,8 @@ bool StepPage(DriverSession& session, const Args&, size_t*) {
   RECT rect = {};
   GetWindowRect(page, &rect);
   MapWindowPoints(nullptr, session.frame, reinterpret_cast<POINT*>(&rect), 2);
-  Say("page: \"%s\" rect=%s", WindowText(page).c_str(), RectText(rect).c_str());
+  Say("page: \"%s\" rect=%s window=%s", WindowText(page).c_str(), RectText(rect).c_str(),
+      Hex(static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(page))).c_str());
   return true;
 }
 
@@ -623,7 +624,8 @@ static const Step kSteps[] = {
 }  // namespace
 
 bool FinishProcess(DriverSession& session) {
-  if (WaitForSingleObject(session.process, session.timeoutMs) != WAIT_OBJECT_0) {
+  DWORD waited = WaitForSingleObject(session.process, session.timeoutMs);
+  if (waited != WAIT_OBJECT_0) {
     Say("exit code: timeout");
     TerminateProcess(session.process, static_cast<UINT>(-1));
     WaitForSingleObject(session.process, INFINITE);
