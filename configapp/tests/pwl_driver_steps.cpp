@@ -50,6 +50,9 @@ const char kDriverUsage[] =
     "  screenshot-window PATH\n"
     "                     the same of the window the last wait-window found\n"
     "  pixel P            the screen colour at P\n"
+    "  find-colour R,G,B X1,Y1,X2,Y2\n"
+    "                     how many pixels of that colour the screen shows in that rectangle\n"
+    "                     of the frame's client area (right and bottom excluded)\n"
     "  wait-frame         waits for the frame\n"
     "  wait-window NAME   waits for a visible top-level window of the program whose title or\n"
     "                     class is NAME; reports it\n"
@@ -478,6 +481,48 @@ bool StepPixel(DriverSession& session, const Args& args, size_t* index) {
   return true;
 }
 
+bool ParseNumbers(const std::string& text, long* values, int count) {
+  std::string rest = text;
+  for (int i = 0; i < count; ++i) {
+    size_t comma = rest.find(',');
+    if ((comma == std::string::npos) != (i == count - 1)) return false;
+    if (!ParseLong(rest.substr(0, comma), &values[i])) return false;
+    rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+  }
+  return true;
+}
+
+bool StepFindColour(DriverSession& session, const Args& args, size_t* index) {
+  long colour[3] = {};
+  long area[4] = {};
+  if (*index + 1 >= args.size() || !ParseNumbers(args[*index], colour, 3) ||
+      !ParseNumbers(args[*index + 1], area, 4)) {
+    return false;
+  }
+  const std::string label = "find-colour " + args[*index] + " " + args[*index + 1];
+  *index += 2;
+  if (!NeedFrame(session, "find-colour")) return true;
+  POINT topLeft = {area[0], area[1]};
+  POINT bottomRight = {area[2], area[3]};
+  ClientToScreen(session.frame, &topLeft);
+  ClientToScreen(session.frame, &bottomRight);
+  RECT screen = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+  Capture capture;
+  if (!CaptureScreen(screen, &capture)) {
+    Say("%s: unreadable", label.c_str());
+    return true;
+  }
+  size_t count = 0;
+  for (size_t i = 0; i + 2 < capture.rgb.size(); i += 3) {
+    if (capture.rgb[i] == colour[0] && capture.rgb[i + 1] == colour[1] &&
+        capture.rgb[i + 2] == colour[2]) {
+      ++count;
+    }
+  }
+  Say("%s: %u", label.c_str(), static_cast<unsigned>(count));
+  return true;
+}
+
 bool StepWaitFrame(DriverSession& session, const Args&, size_t*) {
   DWORD start = GetTickCount();
   while (!(session.frame = FindFrame(session.processId))) {
@@ -612,6 +657,7 @@ static const Step kSteps[] = {
     {"screenshot", StepScreenshot},
     {"screenshot-window", StepScreenshotWindow},
     {"pixel", StepPixel},
+    {"find-colour", StepFindColour},
     {"wait-frame", StepWaitFrame},
     {"wait-window", StepWaitWindow},
     {"windows", StepWindows},
