@@ -111,6 +111,20 @@ TEST_F(ConfigScreenshot, TheStartPageWithANavigationItemHovered) {
   EXPECT_EQ("0", report.Value("exit code")) << report.output;
 }
 
+// The real pointer, moved and clicked through the system's input queue.
+TEST_F(ConfigScreenshot, RealInputHoversAndClicksLikeAUser) {
+  std::vector<std::string> options = kOnScreen;
+  options.push_back("--real-input");
+  DriverReport report = RunProgram(
+      pc_, {}, {"move", "97,152", "sleep", "300", "find-colour", "255,255,0", "35,143,160,161",
+                "click", "97,178", "sleep", "300", "page", "key", "escape"},
+      options);
+  EXPECT_GT(atoi(report.Value("find-colour 255,255,0 35,143,160,161").c_str()), 20)
+      << report.output;  // "Option" in yellow
+  EXPECT_EQ(0u, report.Value("page").find("\"Set Advanced Options\"")) << report.output;
+  EXPECT_EQ("0", report.Value("exit code")) << report.output;
+}
+
 TEST_F(ConfigScreenshot, StartedWithAnArgumentUserSettingsIsSelected) {
   DriverReport report = RunProgram(pc_, {"1"}, {"pixel", "40,119", "pixel", "40,67", "key",
                                                 "escape"},
