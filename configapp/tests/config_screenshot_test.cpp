@@ -111,6 +111,22 @@ TEST_F(ConfigScreenshot, TheStartPageWithANavigationItemHovered) {
   EXPECT_EQ("0", report.Value("exit code")) << report.output;
 }
 
+// A button hovered, clicked, and its page shown again from the navigation: the button is
+// no longer drawn hovered, although the mouse never crossed the page again.
+TEST_F(ConfigScreenshot, ThePageShownAgainDrawsNoButtonHovered) {
+  DriverReport report = RunProgram(
+      pc_, {}, {"move", "page:70,210", "find-colour", "255,255,0", "188,250,330,270",
+                "click", "page:70,210", "click", "97,74", "page", "find-colour", "255,255,0",
+                "188,250,330,270", "key", "escape"},
+      kOnScreen);
+  std::vector<std::string> yellow = report.Values("find-colour 255,255,0 188,250,330,270");
+  ASSERT_EQ(2u, yellow.size()) << report.output;
+  EXPECT_GT(atoi(yellow[0].c_str()), 20) << report.output;  // "Set Sync Mode" hovered
+  EXPECT_EQ("0", yellow[1]) << report.output;
+  EXPECT_EQ(0u, report.Value("page").find("\"Welcome to Pairwell Ex\"")) << report.output;
+  EXPECT_EQ("0", report.Value("exit code")) << report.output;
+}
+
 // The real pointer, moved and clicked through the system's input queue.
 TEST_F(ConfigScreenshot, RealInputHoversAndClicksLikeAUser) {
   std::vector<std::string> options = kOnScreen;

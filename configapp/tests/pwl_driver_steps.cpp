@@ -385,7 +385,8 @@ bool StepSelect(DriverSession& session, const Args& args, size_t* index) {
   }
   bool combo = lstrcmpiA(ClassOf(control).c_str(), "ComboBox") == 0;
   SendMessageA(control, combo ? CB_SETCURSEL : LB_SETCURSEL, item, 0);
-  SendMessageA(GetParent(control), WM_COMMAND,
+  // Posted: the page's answer may be a message box that the driver must be free to read.
+  PostMessageA(GetParent(control), WM_COMMAND,
                MAKEWPARAM(GetDlgCtrlID(control), combo ? CBN_SELCHANGE : LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(control));
   Settle(session);
@@ -430,7 +431,10 @@ bool StepSetText(DriverSession& session, const Args& args, size_t* index) {
   *index += 2;
   HWND control = FindControl(session, idText, "settext");
   if (!control) return true;
-  SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  // Bounded: the change notification may open a message box before the answer comes.
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                      SMTO_ABORTIFHUNG, session.settleMs + 1000, &answer);
   Settle(session);
   Say("settext %s: \"%s\"", idText.c_str(), WindowText(control).c_str());
   return true;
