@@ -55,6 +55,32 @@ std::vector<std::string> Dispatchers(const SimulatedPc& pc) {
   return libraries;
 }
 
+// The dispatchers' registrations as the first run makes them, in application order.
+std::vector<std::string> DispatcherRegistrations(const SimulatedPc& pc) {
+  static const char* const kValues[] = {"address address.dat Contacts-PAdd 2",
+                                        "datebook datebook.dat Calendar-PDat 2",
+                                        "todo todo.dat Tasks-PTod 2",
+                                        "memopad memopad.dat Memos-PMem 2"};
+  std::vector<std::string> lines;
+  for (int i = 0; i < 4; ++i) {
+    lines.push_back(std::string(configtest::kCreators[i]) + " " + pc.InstallDir() + "\\" +
+                    configtest::kDispatcherFiles[i] + " " + kValues[i]);
+  }
+  return lines;
+}
+
+std::vector<std::string> RegistrationLines(const SimulatedPc& pc) {
+  std::vector<std::string> lines;
+  for (const char* creator : configtest::kCreators) {
+    for (const Registration& r : pc.Registrations()) {
+      if (r.creator != creator) continue;
+      lines.push_back(r.creator + " " + r.library + " " + r.directory + " " + r.file + " " +
+                      r.remote + " " + std::to_string(r.priority));
+    }
+  }
+  return lines;
+}
+
 std::vector<std::string> PalmConduits(const SimulatedPc& pc) {
   std::vector<std::string> libraries;
   for (const char* file : configtest::kPalmConduitFiles) libraries.push_back(pc.PalmDir() + "\\" + file);
@@ -162,7 +188,7 @@ TEST(ConfigStartup, FirstRunSwitchesToTheDispatchersOnce) {
 
   DriverReport first = RunProgram(pc, {}, {"page", "key", "escape"});
   ExpectExit(first, "0");
-  EXPECT_EQ(Dispatchers(pc), Libraries(pc));
+  EXPECT_EQ(DispatcherRegistrations(pc), RegistrationLines(pc));
   EXPECT_EQ(std::vector<std::string>{"HsSetAppStatus(2, 0)"}, pc.HsApiCalls());
   EXPECT_EQ("0", configtest::Setting(pc, "PWWOption", "FirstRun"));
 
