@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo: builds a simulated PC in BUILD/demo and plays the story in it (pwdemo): Palm
-# Desktop out of the box, Tasks through the dispatcher, then the installer's setup dialog
-# driven as a user would and a HotSync of all four applications. It runs in a Wine prefix
+# Desktop out of the box, the installer run silently, Tasks through the dispatcher, then the
+# setup dialog driven as a user would, a HotSync of all four applications, and the
+# uninstaller putting Palm Desktop's conduits back. It runs in a Wine prefix
 # of its own; the simulated PC stays behind for a look.
 #   demo.sh BUILD
 set -eu
@@ -12,7 +13,10 @@ demo=$build/testbed/bin/pwdemo.exe
 mkdir -p "$build/demo"
 export PW_WINE_ROOT=${PW_WINE_ROOT:-$build/wine}
 driver=$build/setupapp/tests/pwx_uidriver.exe
-if [ -f "$driver" ]; then
+installer=$(ls "$build"/dist/PairwellEx-*-setup.exe 2>/dev/null | head -n 1)
+if [ -f "$driver" ] && [ -n "$installer" ]; then
+  "$here/wine-run.sh" "$demo" "$build/demo" "$driver" "$installer"
+elif [ -f "$driver" ]; then
   "$here/wine-run.sh" "$demo" "$build/demo" "$driver"
 else
   "$here/wine-run.sh" "$demo" "$build/demo"

@@ -40,6 +40,9 @@ cp -al "$template/." "$clone/"
   xargs -0 -r cp -a --parents --remove-destination -t "$clone") || exit 1
 
 export WINEPREFIX=$clone WINEDEBUG=${WINEDEBUG:--all}
+# Start menu entries that programs make (the installer's) stay inside the prefix: no menu
+# entries on the host's desktop.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 if [ "${PW_WINE_SCREEN:-0}" = 1 ]; then
   exec 9< <(exec 7>&-; Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
             echo "pid $!")

@@ -287,8 +287,8 @@ TEST_F(ConfigFrame, TheHandShowsOverWhatCanBeClicked) {
 TEST_F(ConfigFrame, HelpOpensTheHelpFileBesideTheProgramAndTheLinkItsAddress) {
   const std::string journal = pc_.Root() + "\\opened.txt";
   ASSERT_TRUE(configtest::RecordShellOpens(journal));
-  const std::string help = pc_.InstallDir() + "\\pwxhelp.chm";
-  ASSERT_TRUE(testbed::WriteWholeFile(help, "help\r\n"));
+  const std::string help = pc_.InstallDir() + "\\pwxhelp.chm";  // shipped with the product
+  if (!testbed::FileExists(help)) ASSERT_TRUE(testbed::WriteWholeFile(help, "help\r\n"));
   DriverReport report = RunProgram(
       pc_, {}, {"click", "97,270", "page", "key", "f1", "rclick", kPagePoint, "menu", "h",
                 "click", "92,327", "page", "key", "escape"});
@@ -310,6 +310,7 @@ TEST_F(ConfigFrame, HelpOpensTheHelpFileBesideTheProgramAndTheLinkItsAddress) {
 TEST_F(ConfigFrame, AMissingHelpFileIsIgnored) {
   const std::string journal = pc_.Root() + "\\opened.txt";
   ASSERT_TRUE(configtest::RecordShellOpens(journal));
+  DeleteFileA((pc_.InstallDir() + "\\pwxhelp.chm").c_str());
   DriverReport report =
       RunProgram(pc_, {}, {"click", "97,270", "messagebox", "page", "key", "escape"},
                  {"--timeout", "2000"});

@@ -1,8 +1,11 @@
 // pwdemo: plays a HotSync in a simulated PC and prints each step of the story.
-//   pwdemo <folder> [<setup UI driver>]   (the simulated PC is built in <folder>\pc and kept;
-//   either path may be given as the build machine's Unix path)
-// One function per step, so later steps (the dispatcher at work) slot in between.
+//   pwdemo <folder> [<setup UI driver> [<installer>]]
+// (the simulated PC is built in <folder>\pc and kept; every path may be given as the build
+// machine's Unix path). With the installer, Pairwell Ex is installed by it and the story
+// ends with its uninstaller; without, build/dist/ is copied.
+// One function per step, so later steps (the configuration program at work) slot in between.
 #include <windows.h>
+#include <shlwapi.h>
 
 #include <stdio.h>
 
@@ -10,6 +13,7 @@
 
 #include "simulated_pc.h"
 #include "standin_abi.h"
+#include "uninstaller_wait.h"
 #include "unix_path.h"
 
 namespace {
@@ -40,11 +44,13 @@ Fn Resolve(HMODULE module, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-void BuildPc(testbed::SimulatedPc& pc) {
+const char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PairwellEx";
+
+void BuildPc(testbed::SimulatedPc& pc, bool copyProduct) {
   Heading("Simulated PC");
   pc.InstallPalmDesktop(kPalmDesktopVersion);
   pc.AddUser(kDemoUserId, kDemoUser);
-  pc.InstallProduct();
+  if (copyProduct) pc.InstallProduct();
   printf("folder:        %s\n", pc.Root().c_str());
   printf("Palm Desktop:  %s (version %s)\n", pc.PalmDir().c_str(), kPalmDesktopVersion);
   printf("HotSync user:  %s (id %lu)\n", kDemoUser, kDemoUserId);
@@ -142,6 +148,62 @@ bool RunSetupAsUser(testbed::SimulatedPc& pc, const std::string& driver) {
   return code == 0;
 }
 
+void ShowInstallDir(const testbed::SimulatedPc& pc) {
+  Heading("Installation folder");
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((pc.InstallDir() + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    printf("(no folder %s)\n", pc.InstallDir().c_str());
+    return;
+  }
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) printf("%s\n", found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+std::string UninstallValue(const char* name) {
+  char value[1024] = "";
+  DWORD size = sizeof value;
+  if (SHGetValueA(HKEY_CURRENT_USER, kUninstallKey, name, nullptr, value, &size) != ERROR_SUCCESS)
+    return "";
+  return value;
+}
+
+void ShowUninstallEntry() {
+  Heading("Apps / Programs and Features (the current user's uninstall entry)");
+  static const char* const kNames[] = {"DisplayName", "DisplayVersion", "Publisher",
+                                       "InstallLocation", "UninstallString",
+                                       "QuietUninstallString"};
+  if (UninstallValue("DisplayName").empty()) {
+    printf("(no entry)\n");
+    return;
+  }
+  for (const char* name : kNames) printf("%-21s %s\n", name, UninstallValue(name).c_str());
+}
+
+// The installer run silently: files, Start menu, uninstall entry and the saved
+// registrations; no dialog and no registration changed.
+bool InstallSilently(testbed::SimulatedPc& pc, const std::string& installer) {
+  Heading("The installer, silently: PairwellEx-setup.exe /S");
+  // NSIS wants /D last and unquoted.
+  int code = pc.Run("\"" + installer + "\" /S /D=" + pc.InstallDir(), nullptr, 120000);
+  printf("installer ended with %d\n", code);
+  return code == 0;
+}
+
+// The uninstall entry's quiet command, as "Apps" would run it.
+bool UninstallSilently(testbed::SimulatedPc& pc) {
+  Heading("The uninstaller, silently (the uninstall entry's QuietUninstallString)");
+  std::string command = UninstallValue("QuietUninstallString");
+  printf("%s\n", command.c_str());
+  if (command.empty()) return false;
+  int code = pc.Run(command, nullptr, 120000);
+  WaitForUninstallerCopy(60000);
+  printf("uninstaller ended with %d\n", code);
+  return code == 0;
+}
+
 void ShowSettings(const testbed::SimulatedPc& pc) {
   Heading("corvane.ini");
   std::string path = pc.InstallDir() + "\\corvane.ini";
@@ -161,18 +223,28 @@ void ShowActivityLog(const testbed::SimulatedPc& pc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver>]\n");
+  if (argc < 2 || argc > 4) {
+    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver> [<installer>]]\n");
     return 2;
   }
   setvbuf(stdout, nullptr, _IONBF, 0);
+  const std::string installerPath = argc == 4 ? WindowsPathFromUnix(argv[3]) : "";
+  const char* installer = argc == 4 ? installerPath.c_str() : nullptr;
+  SHDeleteKeyA(HKEY_CURRENT_USER, kUninstallKey);
   testbed::SimulatedPc pc("pc", WindowsPathFromUnix(argv[1]));
   pc.Keep();
-  BuildPc(pc);
+  BuildPc(pc, installer == nullptr);
   if (!RegisterPalmConduits(pc)) return 1;
   ShowRegistrations(pc);
   RunHotSync(pc, "", "HotSync of all four applications, out of the box");
   ShowJournal(pc);
+
+  if (installer) {
+    if (!InstallSilently(pc, installer)) return 1;
+    ShowInstallDir(pc);
+    ShowUninstallEntry();
+    ShowRegistrations(pc);
+  }
 
   if (!RegisterTasksDispatcher(pc)) return 1;
   ShowRegistrations(pc);
@@ -188,5 +260,16 @@ int main(int argc, char** argv) {
   RunHotSync(pc, "", "HotSync of all four applications through the dispatchers");
   ShowJournal(pc);
   ShowActivityLog(pc);
+  if (!installer) return 0;
+
+  Heading("Before the uninstall");
+  ShowRegistrations(pc);
+  if (!UninstallSilently(pc)) return 1;
+  Heading("After the uninstall");
+  ShowRegistrations(pc);
+  ShowInstallDir(pc);
+  ShowUninstallEntry();
+  RunHotSync(pc, "", "HotSync of all four applications after the uninstall");
+  ShowJournal(pc);
   return 0;
 }
