@@ -288,7 +288,9 @@ TEST_F(ConfigFrame, HelpOpensTheHelpFileBesideTheProgramAndTheLinkItsAddress) {
   const std::string journal = pc_.Root() + "\\opened.txt";
   ASSERT_TRUE(configtest::RecordShellOpens(journal));
   const std::string help = pc_.InstallDir() + "\\pwxhelp.chm";  // shipped with the product
-  if (!testbed::FileExists(help)) ASSERT_TRUE(testbed::WriteWholeFile(help, "help\r\n"));
+  if (!testbed::FileExists(help)) {
+    ASSERT_TRUE(testbed::WriteWholeFile(help, "help\r\n"));
+  }
   DriverReport report = RunProgram(
       pc_, {}, {"click", "97,270", "page", "key", "f1", "rclick", kPagePoint, "menu", "h",
                 "click", "92,327", "page", "key", "escape"});
