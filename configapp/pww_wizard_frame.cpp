@@ -358,17 +358,20 @@ void PWWizardFrame::PaintNavigation(HDC hdc) const {
 }
 
 void PWWizardFrame::PaintFooter(HDC hdc) const {
+  // Unclipped: where a substitute face draws a few pixels wider than it measures, the
+  // right-aligned notice would lose its last letters at the area's edge.
+  const UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOCLIP;
   SetBkMode(hdc, TRANSPARENT);
   SetTextColor(hdc, kNavy);
   {
     SelectGuard font(hdc, FontLink);
     RECT r = linkRect_;
-    DrawTextA(hdc, kProductTexts.webLinkText, -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    DrawTextA(hdc, kProductTexts.webLinkText, -1, &r, format | DT_CENTER);
   }
   {
     SelectGuard font(hdc, FontSmall);
     RECT r = noticeRect_;
-    DrawTextA(hdc, kProductTexts.noticeLine, -1, &r, DT_SINGLELINE | DT_RIGHT | DT_VCENTER);
+    DrawTextA(hdc, kProductTexts.noticeLine, -1, &r, format | DT_RIGHT);
   }
 }
 

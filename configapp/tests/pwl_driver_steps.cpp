@@ -50,6 +50,9 @@ const char kDriverUsage[] =
     "  screenshot-window PATH\n"
     "                     the same of the window the last wait-window found\n"
     "  pixel P            the screen colour at P\n"
+    "  find-colour R,G,B X1,Y1,X2,Y2\n"
+    "                     how many pixels of that colour the screen shows in that rectangle\n"
+    "                     of the frame's client area (right and bottom excluded)\n"
     "  wait-frame         waits for the frame\n"
     "  wait-window NAME   waits for a visible top-level window of the program whose title or\n"
     "                     class is NAME; reports it\n"
@@ -292,7 +295,8 @@ bool StepPage(DriverSession& session, const Args&, size_t*) {
   RECT rect = {};
   GetWindowRect(page, &rect);
   MapWindowPoints(nullptr, session.frame, reinterpret_cast<POINT*>(&rect), 2);
-  Say("page: \"%s\" rect=%s", WindowText(page).c_str(), RectText(rect).c_str());
+  Say("page: \"%s\" rect=%s window=%s", WindowText(page).c_str(), RectText(rect).c_str(),
+      Hex(static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(page))).c_str());
   return true;
 }
 
@@ -398,8 +402,7 @@ bool StepSelect(DriverSession& session, const Args& args, size_t* index) {
   }
   bool combo = lstrcmpiA(ClassOf(control).c_str(), "ComboBox") == 0;
   SendMessageA(control, combo ? CB_SETCURSEL : LB_SETCURSEL, item, 0);
-  // Posted, like a button click: the pick may open a message box, which a sent
-  // notification would wait on.
+  // Posted: the page's answer may be a message box that the driver must be free to read.
   PostMessageA(GetParent(control), WM_COMMAND,
                MAKEWPARAM(GetDlgCtrlID(control), combo ? CBN_SELCHANGE : LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(control));
@@ -445,7 +448,10 @@ bool StepSetText(DriverSession& session, const Args& args, size_t* index) {
   *index += 2;
   HWND control = FindControl(session, idText, "settext");
   if (!control) return true;
-  SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  // Bounded: the change notification may open a message box before the answer comes.
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                      SMTO_ABORTIFHUNG, session.settleMs + 1000, &answer);
   Settle(session);
   Say("settext %s: \"%s\"", idText.c_str(), ControlText(control).c_str());
   return true;
@@ -493,6 +499,48 @@ bool StepPixel(DriverSession& session, const Args& args, size_t* index) {
     Say("pixel %s: %d,%d,%d", point.text.c_str(), GetRValue(colour), GetGValue(colour),
         GetBValue(colour));
   }
+  return true;
+}
+
+bool ParseNumbers(const std::string& text, long* values, int count) {
+  std::string rest = text;
+  for (int i = 0; i < count; ++i) {
+    size_t comma = rest.find(',');
+    if ((comma == std::string::npos) != (i == count - 1)) return false;
+    if (!ParseLong(rest.substr(0, comma), &values[i])) return false;
+    rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+  }
+  return true;
+}
+
+bool StepFindColour(DriverSession& session, const Args& args, size_t* index) {
+  long colour[3] = {};
+  long area[4] = {};
+  if (*index + 1 >= args.size() || !ParseNumbers(args[*index], colour, 3) ||
+      !ParseNumbers(args[*index + 1], area, 4)) {
+    return false;
+  }
+  const std::string label = "find-colour " + args[*index] + " " + args[*index + 1];
+  *index += 2;
+  if (!NeedFrame(session, "find-colour")) return true;
+  POINT topLeft = {area[0], area[1]};
+  POINT bottomRight = {area[2], area[3]};
+  ClientToScreen(session.frame, &topLeft);
+  ClientToScreen(session.frame, &bottomRight);
+  RECT screen = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+  Capture capture;
+  if (!CaptureScreen(screen, &capture)) {
+    Say("%s: unreadable", label.c_str());
+    return true;
+  }
+  size_t count = 0;
+  for (size_t i = 0; i + 2 < capture.rgb.size(); i += 3) {
+    if (capture.rgb[i] == colour[0] && capture.rgb[i + 1] == colour[1] &&
+        capture.rgb[i + 2] == colour[2]) {
+      ++count;
+    }
+  }
+  Say("%s: %u", label.c_str(), static_cast<unsigned>(count));
   return true;
 }
 
@@ -630,6 +678,7 @@ static const Step kSteps[] = {
     {"screenshot", StepScreenshot},
     {"screenshot-window", StepScreenshotWindow},
     {"pixel", StepPixel},
+    {"find-colour", StepFindColour},
     {"wait-frame", StepWaitFrame},
     {"wait-window", StepWaitWindow},
     {"windows", StepWindows},
@@ -642,7 +691,8 @@ static const Step kSteps[] = {
 }  // namespace
 
 bool FinishProcess(DriverSession& session) {
-  if (WaitForSingleObject(session.process, session.timeoutMs) != WAIT_OBJECT_0) {
+  DWORD waited = WaitForSingleObject(session.process, session.timeoutMs);
+  if (waited != WAIT_OBJECT_0) {
     Say("exit code: timeout");
     TerminateProcess(session.process, static_cast<UINT>(-1));
     WaitForSingleObject(session.process, INFINITE);

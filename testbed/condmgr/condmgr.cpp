@@ -17,9 +17,9 @@ using testbed::kUserRegistry;
 
 namespace {
 
-// Every export first looks for a fault that a test injected for it.
+// Every export first waits out an injected call delay, then looks for a fault injected for it.
 bool Faulted(const char* function, long* result) {
-  return testbed::InjectedResult(testbed::kCondMgrFaultKey, function, result);
+  return testbed::InjectedResultAfterDelay(testbed::kCondMgrFaultKey, function, result);
 }
 
 // The entry of a creator text: its index, or a result to hand back.

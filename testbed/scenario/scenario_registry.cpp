@@ -104,6 +104,10 @@ void SimulatedPc::InjectCondMgrFault(const std::string& function, long result) {
   SetInjectedResult(kCondMgrFaultKey, function.c_str(), result);
 }
 
+void SimulatedPc::InjectCondMgrDelay(unsigned long milliseconds) {
+  SetInjectedResult(kCondMgrFaultKey, kCallDelayValue, static_cast<long>(milliseconds));
+}
+
 void SimulatedPc::InjectUserCount(short count) {
   SetInjectedResult(kUserDataFaultKey, "UmGetUserCount", count);
 }

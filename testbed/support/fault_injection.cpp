@@ -8,6 +8,7 @@ namespace testbed {
 const char kTestbedKey[] = "Software\\Pairwell Testbed";
 const char kCondMgrFaultKey[] = "Software\\Pairwell Testbed\\condmgr";
 const char kUserDataFaultKey[] = "Software\\Pairwell Testbed\\UserData";
+const char kCallDelayValue[] = "CallDelayMs";
 
 namespace {
 
@@ -28,6 +29,20 @@ bool InjectedResult(const char* key, const char* function, long* result) {
   HKEY handle = nullptr;
   if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS) {
     return false;
+  }
+  bool found = QueryFault(handle, function, result);
+  RegCloseKey(handle);
+  return found;
+}
+
+bool InjectedResultAfterDelay(const char* key, const char* function, long* result) {
+  HKEY handle = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS) {
+    return false;
+  }
+  long delayMs = 0;
+  if (QueryFault(handle, kCallDelayValue, &delayMs) && delayMs > 0) {
+    Sleep(static_cast<DWORD>(delayMs));
   }
   bool found = QueryFault(handle, function, result);
   RegCloseKey(handle);

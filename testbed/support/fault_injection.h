@@ -14,6 +14,13 @@ extern const char kUserDataFaultKey[];  // "Software\Pairwell Testbed\UserData"
 // so a test can set and clear faults while the library stays loaded.
 bool InjectedResult(const char* key, const char* function, long* result);
 
+// Name of the REG_DWORD, beside the faults, that delays every call of the library by that
+// many milliseconds (so that a test can watch what a slow library leaves on screen).
+extern const char kCallDelayValue[];  // "CallDelayMs"
+
+// Like InjectedResult, after sleeping for the key's call delay when it holds one.
+bool InjectedResultAfterDelay(const char* key, const char* function, long* result);
+
 // The faults of several functions read with the key opened once: found[i] tells whether
 // functions[i] has one, results[i] receives it. No key means no faults.
 void ReadInjectedResults(const char* key, const char* const functions[], int count, bool found[],

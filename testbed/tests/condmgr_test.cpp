@@ -279,6 +279,16 @@ TEST_F(CondMgrTest, InjectedFaultsReplaceTheWork) {
   EXPECT_EQ(getCount(), 1);
 }
 
+TEST_F(CondMgrTest, InjectedDelayHoldsEveryCallAndKeepsItsWork) {
+  pc_.InjectCondMgrDelay(300);
+  DWORD start = GetTickCount();
+  EXPECT_EQ(install("PAdd", 1), 0);
+  EXPECT_EQ(getCount(), 1);
+  EXPECT_GE(GetTickCount() - start, 2 * 300u - 20);  // two calls; the tick is coarse
+  pc_.InjectCondMgrFault("CmGetConduitCount", 9);   // a fault still answers, after the wait
+  EXPECT_EQ(getCount(), 9);
+}
+
 // The twelve setters share one table: each must answer to its own name.
 TEST_F(CondMgrTest, EverySetterAnswersToItsOwnFault) {
   static const char* const kSetters[] = {
