@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "sync_pages_test_support.h"
+#include "config_test_support.h"
 #include "pwxml_util.h"
 #include "simulated_pc.h"
 
 namespace {
 
-using syncpagestest::DriverReport;
-using syncpagestest::RunProgram;
+using configtest::DriverReport;
+using configtest::RunProgram;
 using testbed::Registration;
 using testbed::SimulatedPc;
 

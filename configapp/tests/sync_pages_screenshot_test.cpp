@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "sync_pages_test_support.h"
+#include "config_test_support.h"
 #include "simulated_pc.h"
 #include "unix_path.h"
 
 namespace {
 
-using syncpagestest::DriverReport;
+using configtest::DriverReport;
 
 const char* const kCreators[4] = {"PAdd", "PDat", "PTod", "PMem"};
 const char* const kPalmFiles[4] = {"SgContactsCn.dll", "SgCalendarCn.dll", "SgTasksCn.dll",
@@ -61,7 +61,7 @@ TEST(SyncPagesScreenshot, SyncTargetPageBeforeAndAfterAPick) {
       "pixel", "page:111,100", "pixel", "page:151,227",
       // "Save Now!" under the mouse repaints the page, and the grid after it.
       "move", "page:160,230", "sleep", "300", "pixel", "page:360,115", "key", "escape"};
-  DriverReport report = syncpagestest::RunProgram(pc, {}, steps);
+  DriverReport report = configtest::RunProgram(pc, {}, steps);
   ExpectSaved(report, "sync_target.png");
   ExpectSaved(report, "sync_target_modified.png");
   EXPECT_EQ("224,224,224", report.Value("pixel page:360,115")) << "cell after a page repaint";
@@ -81,7 +81,7 @@ TEST(SyncPagesScreenshot, SyncModePageAndItsModeMenu) {
       "pixel", "page:254,85",
       "release", "page:170,125", "sleep", "500", "screenshot", Shot("sync_mode_menu.png"),
       "menu", "escape", "pixel", "page:120,115", "key", "escape"};
-  DriverReport report = syncpagestest::RunProgram(pc, {}, steps);
+  DriverReport report = configtest::RunProgram(pc, {}, steps);
   ExpectSaved(report, "sync_mode.png");
   ExpectSaved(report, "sync_mode_menu.png");
   EXPECT_EQ("224,224,224", report.Value("pixel page:254,85")) << "Outlook cell of Contacts";
