@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12: the MinGW-w64 cross compiler,
-# 32-bit Wine, Xvfb for the screenshot test, GoogleTest sources, clang for fuzzing and
-# TinyXML-2 for the XML benchmark. Does nothing when everything is there.
+# 32-bit Wine, Xvfb for the screenshot test, the fonts the Wine prefixes get
+# (scripts/wine-fonts.sh), GoogleTest sources, clang for fuzzing and TinyXML-2 for the XML
+# benchmark. Does nothing when everything is there.
 set -eu
 need=()
 have() { command -v "$1" >/dev/null 2>&1; }
@@ -11,6 +12,7 @@ have i686-w64-mingw32-g++-posix || need+=(g++-mingw-w64-i686)
 have wine || need+=(wine wine64)
 pkg_missing wine32:i386 && need+=(wine32:i386)
 have Xvfb || need+=(xvfb xauth)
+for p in fonts-wine fonts-liberation fonts-dejavu-core; do pkg_missing $p && need+=($p); done
 have cmake || need+=(cmake)
 have clang || need+=(clang)
 pkg_missing libclang-rt-14-dev && need+=(libclang-rt-14-dev)

@@ -20,6 +20,9 @@ for f in system.reg user.reg userdef.reg; do
 done
 
 export WINEPREFIX=$clone WINEDEBUG=${WINEDEBUG:--all}
+# Glyph advances from the fonts' own hinting, as Windows GDI lays text out; FreeType's
+# default rounds the unhinted widths and makes small text wider than on Windows.
+export FREETYPE_PROPERTIES=${FREETYPE_PROPERTIES:-truetype:interpreter-version=35}
 xvfb_pid=
 if [ "${PW_WINE_SCREEN:-0}" = 1 ]; then
   exec 9< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
