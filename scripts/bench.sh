@@ -9,7 +9,8 @@ fast=$native-release
 cmake -S "$here/.." -B "$fast" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_COMPILER=clang >/dev/null && cmake --build "$fast" -j "$(nproc)" --target bench_xml >/dev/null \
   && "$fast/bench/xml/bench_xml"
-for b in "$cross"/bench/dispatch/bench_dispatch.exe "$cross"/bench/registration/bench_registration.exe; do
+for b in "$cross"/bench/dispatch/bench_dispatch.exe "$cross"/bench/registration/bench_registration.exe \
+    "$cross"/bench/config/bench_config.exe; do
   [ -f "$b" ] || continue
   echo "== $(basename "$b")"
   PW_WINE_ROOT=$cross/wine "$here/wine-run.sh" "$b"
