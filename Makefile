@@ -4,6 +4,14 @@ NATIVE  ?= $(BUILD)/native
 JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 60
+# The build shows what it compiles and links, without make's "Entering directory" lines
+# (also in cmake's makes) and without a line for every target that was up to date.
+MAKEFLAGS += --no-print-directory
+SHELL := bash
+.SHELLFLAGS := -o pipefail -c
+QUIET_BUILD = | { grep -v '^\[ *[0-9]*%\] Built target' || true; }
+# The toolchain is read at the first configure only; naming it again draws an "unused" warning.
+TOOLCHAIN = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake)
 
 .PHONY: all deps configure build dist native test test-cross test-native fuzz demo bench clean
 
@@ -13,11 +21,11 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+	@cmake -S . -B $(BUILD) $(TOOLCHAIN) \
 	  -DCMAKE_BUILD_TYPE=Release -DPW_WERROR=$(WERROR) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) $(QUIET_BUILD)
 
 dist: build
 	@ls $(BUILD)/dist

@@ -4,6 +4,7 @@
 
 #include <string.h>
 
+#include "registry_key.h"
 #include "settings.h"
 
 namespace {
@@ -18,50 +19,6 @@ const char kPalmDesktopOverride[] = "PDPath";
 const char kPocketMirrorOverride[] = "PMXTPath";
 const char kCompanionLinkMarker[] = "ClxAddr2.dll";
 
-// Owns one open registry key for the length of a lookup.
-class RegistryKey {
- public:
-  RegistryKey() = default;
-  ~RegistryKey() {
-    if (key_) RegCloseKey(key_);
-  }
-  RegistryKey(const RegistryKey&) = delete;
-  RegistryKey& operator=(const RegistryKey&) = delete;
-
-  bool Open(HKEY root, const char* path) {
-    return RegOpenKeyExA(root, path, 0, KEY_READ, &key_) == ERROR_SUCCESS;
-  }
-  // Opens the first of the two that exists.
-  bool OpenFirst(HKEY first, HKEY second, const char* firstPath, const char* secondPath) {
-    return Open(first, firstPath) || Open(second, secondPath);
-  }
-
-  // A string value that fits the buffer with its terminator; anything else is absent.
-  bool ReadText(const char* name, char* buffer, int size) const {
-    if (!key_ || !buffer || size <= 0) return false;
-    DWORD type = 0;
-    DWORD bytes = static_cast<DWORD>(size);
-    LONG rc = RegQueryValueExA(key_, name, nullptr, &type,
-                               reinterpret_cast<BYTE*>(buffer), &bytes);
-    bool ok = rc == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ);
-    if (ok) {
-      // The stored bytes need not carry their own terminator.
-      if (bytes > 0 && buffer[bytes - 1] == '\0') {
-        // terminated as stored
-      } else if (bytes < static_cast<DWORD>(size)) {
-        buffer[bytes] = '\0';
-      } else {
-        ok = false;  // exactly filled the buffer, no room for the terminator
-      }
-    }
-    if (!ok) buffer[0] = '\0';
-    return ok;
-  }
-
- private:
-  HKEY key_ = nullptr;  // owned
-};
-
 // Drive and directory of a file path: everything up to its last separator.
 void DirectoryOf(const char* path, char* buffer, int size) {
   const char* end = path;
@@ -71,10 +28,7 @@ void DirectoryOf(const char* path, char* buffer, int size) {
   if (end == path) {  // no separator: keep a drive prefix such as "C:"
     if (path[0] && path[1] == ':') end = path + 2;
   }
-  size_t length = static_cast<size_t>(end - path);
-  if (length >= static_cast<size_t>(size)) length = static_cast<size_t>(size) - 1;
-  memcpy(buffer, path, length);
-  buffer[length] = '\0';
+  CopyTextPrefix(buffer, static_cast<size_t>(size), path, static_cast<size_t>(end - path));
 }
 
 bool StartLookup(char* buffer, int size) {
@@ -111,13 +65,14 @@ int FindPalmDesktopDir(char* buffer, int size) {
   }
 
   RegistryKey key;
-  if (!key.OpenFirst(HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, kPalmUserKey, kPalmMachineKey)) {
+  if (!key.OpenFirst(HKEY_CURRENT_USER, kPalmUserKey, HKEY_LOCAL_MACHINE, kPalmMachineKey)) {
     return kPwNotFound;
   }
-  if (key.ReadText(kDesktopPathValue, buffer, size)) return kPwOk;
+  // A DesktopPath that is absent or too long for the buffer gives way to HotSyncPath.
+  if (key.ReadText(kDesktopPathValue, buffer, static_cast<size_t>(size)) == kPwOk) return kPwOk;
 
   char hotSync[kPathSize];
-  if (!key.ReadText(kHotSyncPathValue, hotSync, kPathSize)) return kPwNotFound;
+  if (key.ReadText(kHotSyncPathValue, hotSync, sizeof hotSync) != kPwOk) return kPwNotFound;
   if (strlen(hotSync) + 1 > static_cast<size_t>(size)) return kPwTooLong;
   DirectoryOf(hotSync, buffer, size);
   return kPwOk;
@@ -138,10 +93,12 @@ int FindPocketMirrorDir(char* buffer, int size) {
 
   // The machine's entry first, unlike Palm Desktop's lookup.
   RegistryKey key;
-  if (!key.OpenFirst(HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER, kPocketMirrorKey, kPocketMirrorKey)) {
+  if (!key.OpenFirst(HKEY_LOCAL_MACHINE, kPocketMirrorKey, HKEY_CURRENT_USER, kPocketMirrorKey)) {
     return kPwNotFound;
   }
-  return key.ReadText(kPocketMirrorPathValue, buffer, size) ? kPwOk : kPwNotFound;
+  return key.ReadText(kPocketMirrorPathValue, buffer, static_cast<size_t>(size)) == kPwOk
+             ? kPwOk
+             : kPwNotFound;
 }
 
 int FindCompanionLinkDir(char* buffer, int size) {

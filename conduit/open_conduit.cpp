@@ -31,9 +31,7 @@ struct HotSyncUser {
 // The record's name, cut to its field even when the host left it unterminated.
 void RecordUserName(const void* record, char name[kSyncUserNameSize]) {
   const char* field = static_cast<const char*>(record) + kSyncUserNameOffset;
-  size_t length = strnlen(field, kSyncUserNameSize - 1);
-  memcpy(name, field, length);
-  name[length] = '\0';
+  CopyTextPrefix(name, kSyncUserNameSize, field, kSyncUserNameSize - 1);
 }
 
 // The first Palm Desktop user whose name equals the handheld's, byte for byte.

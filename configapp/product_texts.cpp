@@ -10,5 +10,5 @@
 const ProductTexts kProductTexts = {
     "www.pairwell.example.com",
     "https://www.pairwell.example.com/",
-    "Pairwell Ex " PW_VERSION_TEXT "  (C) 2026 Pairwell",
+    "Pairwell Ex " PW_VERSION_TEXT " - Copyright \xA9 2026 Pairwell",  // ANSI (C) sign
 };

@@ -31,11 +31,7 @@ void GetCreatorText(CmGetCreatorTextFn get, const char* creator, char* field, lo
 // Copies a fixed field of the system conduit description, which need not be terminated,
 // into a record field, cut to the record field's width.
 void CopyField(char* field, size_t capacity, const char* source, size_t sourceSize) {
-  char text[sizeof(CmSystemConduit)];
-  size_t length = strnlen(source, sourceSize);
-  memcpy(text, source, length);
-  text[length] = '\0';
-  CopyText(field, capacity, text);
+  CopyTextPrefix(field, capacity, source, sourceSize);
 }
 
 // The 8.3 form of an existing file's path; empty when there is none.

@@ -5,6 +5,7 @@
 #include <string.h>
 #include <windows.h>
 
+#include "registry_key.h"
 #include "switching.h"
 
 const char kPilotApplicationKeyFormat[] = "Software\\U.S. Robotics\\Pilot Desktop\\Application%d";
@@ -24,59 +25,17 @@ const char kCurrentUiModule[] = "MirrXTUI.dll";  // current creators
 const char kOlderUiModule[] = "MirrorUI.dll";    // older creators
 const char kGuardByte = '#';  // follows a value's characters; never stored
 
-// Owns one open key of HKEY_CURRENT_USER.
-class UserKey {
- public:
-  UserKey(const char* path, REGSAM rights) {
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, rights, &key_) != ERROR_SUCCESS) {
-      key_ = nullptr;
-    }
-  }
-  ~UserKey() {
-    if (key_) RegCloseKey(key_);
-  }
-  UserKey(const UserKey&) = delete;
-  UserKey& operator=(const UserKey&) = delete;
-
-  bool IsOpen() const { return key_ != nullptr; }
-
-  // A string value that fits `capacity` bytes with its terminator.
-  bool ReadText(const char* name, char* buffer, DWORD capacity) const {
-    DWORD type = 0;
-    DWORD bytes = capacity - 1;  // keeps room for a terminator the data may lack
-    if (RegQueryValueExA(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &bytes) !=
-            ERROR_SUCCESS ||
-        (type != REG_SZ && type != REG_EXPAND_SZ)) {
-      buffer[0] = '\0';
-      return false;
-    }
-    buffer[bytes] = '\0';
-    return true;
-  }
-
-  bool ReadNumber(const char* name, DWORD* value) const {
-    DWORD type = 0;
-    DWORD bytes = sizeof *value;
-    return RegQueryValueExA(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &bytes) ==
-               ERROR_SUCCESS &&
-           type == REG_DWORD && bytes == sizeof *value;
-  }
-
-  // PocketMirror's values are stored as their characters alone, without a terminator.
-  // The platform adds a terminator of its own when the byte after the data is zero, so
-  // the characters are followed by a guard byte that is not.
-  bool WriteCharacters(const char* name, const char* text) const {
-    char data[kPathSize + 1];
-    CopyText(data, kPathSize, text);
-    size_t length = strlen(data);
-    data[length] = kGuardByte;
-    return RegSetValueExA(key_, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data),
-                          static_cast<DWORD>(length)) == ERROR_SUCCESS;
-  }
-
- private:
-  HKEY key_ = nullptr;  // owned
-};
+// PocketMirror's values are stored as their characters alone, without a terminator.
+// The platform adds a terminator of its own when the byte after the data is zero, so
+// the characters are followed by a guard byte that is not.
+bool WriteCharacters(const RegistryKey& key, const char* name, const char* text) {
+  char data[kPathSize + 1];
+  CopyText(data, kPathSize, text);
+  size_t length = strlen(data);
+  data[length] = kGuardByte;
+  return RegSetValueExA(key.Handle(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data),
+                        static_cast<DWORD>(length)) == ERROR_SUCCESS;
+}
 
 bool SameFileTitle(const char* a, const char* b) {
   char titleA[kPathSize];
@@ -93,12 +52,12 @@ int FindPilotApplicationKey(const CondRecord* record, char* key) {
   for (int n = 0; n < kMaxApplicationEntries; ++n) {
     char path[kPathSize];
     FormatText(path, sizeof path, kPilotApplicationKeyFormat, n);
-    UserKey entry(path, KEY_QUERY_VALUE);
+    RegistryKey entry(HKEY_CURRENT_USER, path, KEY_QUERY_VALUE);
     if (!entry.IsOpen()) break;  // the entries are numbered densely from 0
 
-    // +1: the data is read into all but the last byte, which keeps the terminator.
+    // +1: a path of kPathSize characters stored without a terminator still fits.
     char conduit[kPathSize + 1];
-    if (!entry.ReadText(kConduitValue, conduit, sizeof conduit)) continue;
+    if (entry.ReadText(kConduitValue, conduit, sizeof conduit) != kPwOk) continue;
     DWORD creator = 0;
     if (!entry.ReadNumber(kCreatorValue, &creator) || creator == 0) continue;
     if (SameFileTitle(conduit, record->library)) {
@@ -112,11 +71,11 @@ int FindPilotApplicationKey(const CondRecord* record, char* key) {
 void UpdatePocketMirrorSettings(const CondRecord* record) {
   char path[kPathSize];
   if (!FindPilotApplicationKey(record, path)) return;
-  UserKey entry(path, KEY_QUERY_VALUE | KEY_SET_VALUE | KEY_CREATE_SUB_KEY);
+  RegistryKey entry(HKEY_CURRENT_USER, path, KEY_QUERY_VALUE | KEY_SET_VALUE | KEY_CREATE_SUB_KEY);
   if (!entry.IsOpen()) return;
 
   const char* module = IsCurrentCreator(record->creator) ? kCurrentUiModule : kOlderUiModule;
-  if (!entry.WriteCharacters(kUiModuleValue, module)) return;
+  if (!WriteCharacters(entry, kUiModuleValue, module)) return;
 
   // "Ab" of AbMirrXT.dll gives "AbSettings"; a one-letter name is padded on the left.
   char title[kPathSize];
@@ -124,5 +83,5 @@ void UpdatePocketMirrorSettings(const CondRecord* record) {
   title[kUiEntryPrefixLength] = '\0';
   char uiEntry[kPathSize];
   FormatText(uiEntry, sizeof uiEntry, "%2sSettings", title);
-  entry.WriteCharacters(kUiEntryValue, uiEntry);
+  WriteCharacters(entry, kUiEntryValue, uiEntry);
 }

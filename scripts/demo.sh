@@ -10,12 +10,10 @@ build=$(cd "${1:?usage: demo.sh BUILD}" && pwd)
 demo=$build/testbed/bin/pwdemo.exe
 [ -f "$demo" ] || { echo "no $demo: build first" >&2; exit 1; }
 mkdir -p "$build/demo"
-# Inside Wine the Unix path /x/y is Z:\x\y.
-folder="Z:${build//\//\\}\\demo"
 export PW_WINE_ROOT=${PW_WINE_ROOT:-$build/wine}
 driver=$build/setupapp/tests/pwx_uidriver.exe
 if [ -f "$driver" ]; then
-  "$here/wine-run.sh" "$demo" "$folder" "Z:${driver//\//\\}"
+  "$here/wine-run.sh" "$demo" "$build/demo" "$driver"
 else
-  "$here/wine-run.sh" "$demo" "$folder"
+  "$here/wine-run.sh" "$demo" "$build/demo"
 fi

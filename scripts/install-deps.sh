@@ -15,7 +15,8 @@ have Xvfb || need+=(xvfb xauth)
 for p in fonts-wine fonts-liberation fonts-dejavu-core; do pkg_missing $p && need+=($p); done
 have cmake || need+=(cmake)
 have clang || need+=(clang)
-pkg_missing libclang-rt-14-dev && need+=(libclang-rt-14-dev)
+# Debian's default clang and its runtimes (sanitizers, libFuzzer), whatever version that is.
+pkg_missing libclang-rt-dev && need+=(libclang-rt-dev)
 [ -d /usr/src/googletest ] || need+=(googletest)
 pkg_missing libgtest-dev && need+=(libgtest-dev)
 pkg_missing libtinyxml2-dev && need+=(libtinyxml2-dev)

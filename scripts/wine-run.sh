@@ -5,43 +5,64 @@
 # Environment: PW_WINE_ROOT (where the template lives; default build/wine of the
 # project), PW_WINE_SCREEN=1 (run on an Xvfb display instead of the null driver),
 # PW_KEEP_PREFIX=1 (leave the clone behind and print its path).
+# Nothing outlives the run: the clone, its wineserver and the Xvfb go when the program ends,
+# on a signal, and also when this script is killed outright (a ctest time-out), through a
+# guard that sees the script's end.
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=${PW_WINE_ROOT:-$here/../build/wine}
 mkdir -p "$root"
 root=$(cd "$root" && pwd)
 "$here/wine-template.sh" "$root" || exit 1
+template=$root/template
 
 clone=$(mktemp -d "$root/run.XXXXXX")
-cp -al "$root/template/." "$clone/"
-# The registry files are rewritten by the server: give the clone copies of its own.
-for f in system.reg user.reg userdef.reg; do
-  rm -f "$clone/$f"; cp "$root/template/$f" "$clone/$f"
-done
+[ "${PW_KEEP_PREFIX:-0}" = 1 ] && touch "$clone/.keep"
+# The guard runs in a session of its own, no child of this script, and waits for the end of
+# a pipe that only this script holds: however the script ends, the guard cleans up after it.
+# Every child started here closes that pipe (7>&-), or it would keep the guard waiting.
+mkfifo "$clone/.guard"
+( setsid "$here/wine-prefix-clean.sh" --after-eof "$clone" <"$clone/.guard" >/dev/null 2>&1 & )
+exec 7>"$clone/.guard"
+rm -f "$clone/.guard"
+# The server is persistent (-p): the clean-up ends it, with anything still running.
+trap '"$here/wine-prefix-clean.sh" "$clone" 7>&-' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# Wine and the programs under test may write any file in place (the registry, win.ini);
+# through a hard link that would change the template for every later run. Only the
+# binaries, which nothing writes, stay shared; every other file is the clone's own copy.
+shared='.*\.\(dll\|exe\|drv\|sys\|vxd\|ocx\|acm\|cpl\|tlb\|ds\|nls\|ax\|msstyles\|ttf\|ttc\|fon\)'
+cp -al "$template/." "$clone/"
+(cd "$template" && find . -type f ! -iregex "$shared" -print0 |
+  xargs -0 -r cp -a --parents --remove-destination -t "$clone") || exit 1
 
 export WINEPREFIX=$clone WINEDEBUG=${WINEDEBUG:--all}
 # Glyph advances from the fonts' own hinting, as Windows GDI lays text out; FreeType's
 # default rounds the unhinted widths and makes small text wider than on Windows.
 export FREETYPE_PROPERTIES=${FREETYPE_PROPERTIES:-truetype:interpreter-version=35}
-xvfb_pid=
 if [ "${PW_WINE_SCREEN:-0}" = 1 ]; then
-  exec 9< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+  exec 9< <(exec 7>&-; Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+            echo "pid $!")
   read -r _ xvfb_pid <&9
-  read -r disp <&9
+  echo "$xvfb_pid" >"$clone/.xvfb.pid"
+  # Xvfb prints the display once it accepts clients; no number means it never will.
+  if ! read -r -t 30 disp <&9 || [ -z "$disp" ]; then
+    echo "wine-run: Xvfb did not come up with a display" >&2
+    exit 1
+  fi
+  exec 9<&-
   export DISPLAY=:$disp
   # Before any Wine process starts: the first one fixes the desktop's display driver.
   sed -i '/^"Graphics"="null"$/d' "$clone/user.reg"
 fi
 
-wineserver -p
-wine "$@"
+wineserver -p 7>&-
+# In the background, so that a signal is handled at once, not when the program ends.
+wine "$@" 7>&- &
+wait $!
 rc=$?
-wineserver -k 2>/dev/null
-wineserver -w 2>/dev/null
-[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-if [ "${PW_KEEP_PREFIX:-0}" = 1 ]; then
-  echo "prefix kept: $clone" >&2
-else
-  rm -rf "$clone"
-fi
+[ -f "$clone/.keep" ] && echo "prefix kept: $clone" >&2
 exit $rc

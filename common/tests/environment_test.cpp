@@ -9,6 +9,7 @@
 #include <string>
 
 #include "settings.h"
+#include "temp_folder.h"
 #include "test_support.h"
 
 namespace {
@@ -23,7 +24,7 @@ class Environment : public ::testing::Test {
  protected:
   PrivateRegistry registry_;
   pwtest::ProgramSettingsFile settings_;
-  pwtest::TempDir dir_;
+  TempFolder dir_;
 };
 
 TEST_F(Environment, ModuleDirectoryEndsWithBackslash) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "temp_folder.h"
 #include "test_support.h"
 
 namespace {
@@ -28,7 +29,7 @@ class PalmLibs : public ::testing::Test {
 
   pwtest::PrivateRegistry registry_;
   pwtest::ProgramSettingsFile settings_;
-  pwtest::TempDir dir_;
+  TempFolder dir_;
 };
 
 TEST_F(PalmLibs, PresentExportsFillTheirSlotsOthersStayEmpty) {
@@ -70,7 +71,7 @@ TEST_F(PalmLibs, FailedLoadLeavesEverythingEmpty) {
   EXPECT_EQ(nullptr, g_condMgr.CmGetConduitCount);
 
   // A reload that fails still unloads what was there.
-  pwtest::TempDir empty;
+  TempFolder empty;
   EXPECT_EQ(0, LoadPalmLibrary(kUserDataLibrary, empty.Path().c_str()));
   EXPECT_EQ(nullptr, g_userData.UmGetUserCount);
   EXPECT_FALSE(IsLoaded("UserData.dll"));

@@ -4,7 +4,6 @@
 #include <shlwapi.h>
 #include <stdio.h>
 
-#include "file_tree.h"
 
 namespace pwtest {
 
@@ -50,22 +49,6 @@ void PrivateRegistry::SetText(HKEY root, const char* key, const char* name,
   RegCloseKey(handle);
 }
 
-TempDir::TempDir() {
-  char base[MAX_PATH];
-  GetTempPathA(MAX_PATH, base);
-  static int counter = 0;
-  for (;;) {
-    char name[MAX_PATH];
-    snprintf(name, sizeof name, "%spwtest_%lu_%d", base, GetCurrentProcessId(), ++counter);
-    if (CreateDirectoryA(name, nullptr)) {
-      path_ = name;
-      break;
-    }
-  }
-}
-
-TempDir::~TempDir() { RemoveTree(path_); }
-
 std::string ProgramDir() {
   char file[MAX_PATH];
   DWORD n = GetModuleFileNameA(nullptr, file, MAX_PATH);
@@ -110,7 +93,5 @@ std::string ReadFileText(const std::string& path) {
   fclose(file);
   return text;
 }
-
-void RemoveTree(const std::string& path) { testbed::DeleteTree(path); }
 
 }  // namespace pwtest

@@ -1,5 +1,5 @@
-// Fixtures for the shared environment's in-process tests: a private registry, a private
-// folder, and the files this test program writes beside itself.
+// Fixtures for the shared environment's in-process tests: a private registry and the files
+// this test program writes beside itself (a private folder is a TempFolder).
 #ifndef PW_COMMON_TESTS_TEST_SUPPORT_H
 #define PW_COMMON_TESTS_TEST_SUPPORT_H
 
@@ -29,20 +29,6 @@ class PrivateRegistry {
   HKEY machine_ = nullptr;
 };
 
-// A new empty folder under the temporary folder, removed with its content at the end.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& Path() const { return path_; }  // no final backslash
-  std::string File(const std::string& name) const { return path_ + "\\" + name; }
-
- private:
-  std::string path_;
-};
-
 // The directory of this test program, with its final backslash.
 std::string ProgramDir();
 
@@ -63,7 +49,6 @@ class ProgramSettingsFile {
 
 bool WriteFileText(const std::string& path, const std::string& text);
 std::string ReadFileText(const std::string& path);
-void RemoveTree(const std::string& path);
 
 }  // namespace pwtest
 

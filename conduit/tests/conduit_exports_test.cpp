@@ -9,44 +9,18 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <memory>
 #include <string>
 
 #include "conduit_abi.h"
 #include "instance_table.h"
+#include "temp_folder.h"
+#include "unix_path.h"
 
 namespace {
 
 // The build's dist folder as a Windows path.
-std::string DistDir() {
-  std::string dir = PW_TEST_DIST_DIR;
-  if (!dir.empty() && dir[0] == '/') dir = "Z:" + dir;
-  for (char& c : dir) {
-    if (c == '/') c = '\\';
-  }
-  return dir;
-}
-
-std::string TempFolder(const char* name) {
-  char base[MAX_PATH];
-  GetTempPathA(MAX_PATH, base);
-  std::string dir = std::string(base) + name;
-  CreateDirectoryA(dir.c_str(), nullptr);
-  return dir;
-}
-
-void RemoveFolder(const std::string& dir) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        DeleteFileA((dir + "\\" + found.cFileName).c_str());
-      }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(dir.c_str());
-}
+std::string DistDir() { return WindowsPathFromUnix(PW_TEST_DIST_DIR); }
 
 template <typename T>
 T Export(HMODULE module, const char* name) {
@@ -58,8 +32,9 @@ class Dispatcher : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     const DispatcherInstance& row = Instance();
-    dir_ = TempFolder(("Pairwell Ex " + std::string(row.module)).c_str());
-    path_ = dir_ + "\\" + row.module + ".dll";
+    folder_.reset(new TempFolder("Pairwell Ex " + std::string(row.module)));
+    dir_ = folder_->Path();
+    path_ = folder_->File(std::string(row.module) + ".dll");
     ASSERT_TRUE(CopyFileA((DistDir() + "\\" + row.module + ".dll").c_str(), path_.c_str(), FALSE));
     module_ = LoadLibraryA(path_.c_str());
     ASSERT_NE(nullptr, module_);
@@ -70,10 +45,11 @@ class Dispatcher : public ::testing::TestWithParam<int> {
   }
   void TearDown() override {
     if (module_) FreeLibrary(module_);
-    RemoveFolder(dir_);
+    folder_.reset();  // after the library is unloaded: a loaded file can't be deleted
   }
   const DispatcherInstance& Instance() const { return kDispatcherInstances[GetParam()]; }
 
+  std::unique_ptr<TempFolder> folder_;
   std::string dir_, path_;
   HMODULE module_ = nullptr;
   GetConduitNameFn name_ = nullptr;

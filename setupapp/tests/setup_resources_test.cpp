@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "setup_test_support.h"
+#include "unix_path.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 class ProgramResources {
  public:
   ProgramResources()
-      : module_(LoadLibraryExA(setuptest::FromUnixPath(PW_SETUP_PROGRAM_PATH).c_str(), nullptr,
+      : module_(LoadLibraryExA(WindowsPathFromUnix(PW_SETUP_PROGRAM_PATH).c_str(), nullptr,
                                LOAD_LIBRARY_AS_DATAFILE)) {}
   ~ProgramResources() {
     if (module_) FreeLibrary(module_);
@@ -177,7 +178,7 @@ TEST(SetupResources, Icon101Is32By32) {
 }
 
 TEST(SetupResources, VersionResourceAndWindowsSubsystem) {
-  std::string path = setuptest::FromUnixPath(PW_SETUP_PROGRAM_PATH);
+  std::string path = WindowsPathFromUnix(PW_SETUP_PROGRAM_PATH);
   DWORD ignored = 0;
   DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
   ASSERT_GT(size, 0u);

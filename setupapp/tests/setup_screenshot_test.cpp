@@ -10,6 +10,7 @@
 
 #include "setup_test_support.h"
 #include "simulated_pc.h"
+#include "unix_path.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(SetupScreenshot, SavesTheOpenDialog) {
   pc.InstallCompanionLink();
   pc.InstallProduct();
 
-  const std::string folder = setuptest::FromUnixPath(PW_SCREENSHOT_DIR);
+  const std::string folder = WindowsPathFromUnix(PW_SCREENSHOT_DIR);
   CreateDirectoryA(folder.c_str(), nullptr);
   const std::string path = folder + "\\setup_dialog.png";
   DeleteFileA(path.c_str());

@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+#include "unix_path.h"
+
 namespace setuptest {
 
 const char kSuccessText[] = "The Palm HotSync settings were updated successfully.";
@@ -71,12 +73,6 @@ const char* const kCreators[4] = {"PAdd", "PDat", "PTod", "PMem"};
 
 }  // namespace
 
-std::string FromUnixPath(const char* unixPath) {
-  std::string path = "Z:";
-  for (const char* p = unixPath; *p; ++p) path += (*p == '/') ? '\\' : *p;
-  return path;
-}
-
 bool DriverReport::Has(const std::string& key) const {
   return output.find(key + ": ") != std::string::npos;
 }
@@ -93,7 +89,7 @@ std::string DriverReport::Value(const std::string& key) const {
 
 DriverReport RunSetup(testbed::SimulatedPc& pc, const std::vector<std::string>& setupArguments,
                       const std::vector<std::string>& driverOptions) {
-  std::string command = Quote(FromUnixPath(PW_UIDRIVER_PATH)) + " " +
+  std::string command = Quote(WindowsPathFromUnix(PW_UIDRIVER_PATH)) + " " +
                         Quote(pc.InstallDir() + "\\PWxSetup.exe");
   // Through --arg, so that an argument can never pass for a driver option.
   for (const std::string& argument : setupArguments) command += " --arg " + Quote(argument);

@@ -10,9 +10,6 @@
 
 namespace setuptest {
 
-// A Unix path of the build tree compiled into the test, as Wine sees it (Z:\...).
-std::string FromUnixPath(const char* unixPath);
-
 // What the driver printed, one "key: value" line per observation.
 struct DriverReport {
   int driverExit = -1;

@@ -13,7 +13,7 @@
 
 #include "png_writer.h"
 #include "setup_resources.h"
-#include "setup_window.h"
+#include "foreign_window.h"
 #include "ui_driver_options.h"
 #include "window_capture.h"
 

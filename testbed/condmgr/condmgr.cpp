@@ -7,7 +7,7 @@
 #include "condmgr_results.h"
 #include "conduit_store.h"
 #include "fault_injection.h"
-#include "palm_abi.h"
+#include "standin_abi.h"
 #include "standin_text.h"
 #include "text.h"
 
@@ -52,7 +52,7 @@ long GetNumber(ConduitRegistry registry, const char* creator, const char* name, 
   return kCmOk;
 }
 
-long SetText(ConduitRegistry registry, const char* creator, const char* name, const char* text) {
+long SetValue(ConduitRegistry registry, const char* creator, const char* name, const char* text) {
   if (!text) return kCmBadArgument;
   long index = 0;
   long result = Lookup(registry, creator, &index);
@@ -60,7 +60,7 @@ long SetText(ConduitRegistry registry, const char* creator, const char* name, co
   return testbed::SetEntryText(registry, index, name, text) ? kCmOk : kCmRegistryFailed;
 }
 
-long SetNumber(ConduitRegistry registry, const char* creator, const char* name, long value) {
+long SetValue(ConduitRegistry registry, const char* creator, const char* name, long value) {
   long index = 0;
   long result = Lookup(registry, creator, &index);
   if (result != kCmOk) return result;
@@ -90,6 +90,37 @@ long CreatorToText(unsigned long value, char* creator, long size) {
   char text[5];
   testbed::NumberToCreator(value, text);
   return CopyText(creator, static_cast<size_t>(size), text) ? kCmOk : kCmTextCut;
+}
+
+// The twelve setters: one row each, in the order of the exports below.
+struct Setter {
+  const char* function;  // the export's name, for fault injection
+  ConduitRegistry registry;
+  const char* value;     // the entry's value it stores
+};
+
+static const Setter kSetters[] = {
+    {"CmSetCreatorName", kUserRegistry, testbed::kConduitValue},
+    {"CmSetCreatorDirectory", kUserRegistry, testbed::kDirectoryValue},
+    {"CmSetCreatorFile", kUserRegistry, testbed::kFileValue},
+    {"CmSetCreatorPriority", kUserRegistry, testbed::kPriorityValue},
+    {"CmSetCreatorRemote", kUserRegistry, testbed::kRemoteValue},
+    {"CmSetCreatorTitle", kUserRegistry, testbed::kTitleValue},
+    {"CmSetSystemCreatorName", kSystemRegistry, testbed::kConduitValue},
+    {"CmSetSystemCreatorDirectory", kSystemRegistry, testbed::kDirectoryValue},
+    {"CmSetSystemCreatorFile", kSystemRegistry, testbed::kFileValue},
+    {"CmSetSystemCreatorPriority", kSystemRegistry, testbed::kPriorityValue},
+    {"CmSetSystemCreatorRemote", kSystemRegistry, testbed::kRemoteValue},
+    {"CmSetSystemCreatorTitle", kSystemRegistry, testbed::kTitleValue},
+};
+
+// The export of row `Row`: a text or a number, by the type of `Value`.
+template <size_t Row, typename Value>
+long SetterAt(const char* creator, Value value) {
+  const Setter& row = kSetters[Row];
+  long r;
+  if (Faulted(row.function, &r)) return r;
+  return SetValue(row.registry, creator, row.value, value);
 }
 
 }  // namespace
@@ -182,7 +213,7 @@ long __cdecl CmConvertCreatorIDToString(unsigned long value, char* creator, long
   return CreatorToText(value, creator, size);
 }
 
-long __cdecl CmGetSystemConduitByIndex(long index, CmSystemConduit* description) {
+long __cdecl CmGetSystemConduitByIndex(long index, testbed::SystemConduitDescription* description) {
   long r;
   if (Faulted(__func__, &r)) return r;
   if (!description) return kCmBadArgument;
@@ -233,95 +264,43 @@ long __cdecl CmInstallSystemCreator(const char* creator, long type) {
   return Install(kSystemRegistry, creator, type);
 }
 
-long __cdecl CmSetCreatorName(const char* creator, const char* library) {
-  long r;
-  if (Faulted(__func__, &r)) return r;
-  return SetText(kUserRegistry, creator, testbed::kConduitValue, library);
-}
-
-long __cdecl CmSetCreatorDirectory(const char* creator, const char* directory) {
-  long r;
-  if (Faulted(__func__, &r)) return r;
-  return SetText(kUserRegistry, creator, testbed::kDirectoryValue, directory);
-}
-
-long __cdecl CmSetCreatorFile(const char* creator, const char* file) {
-  long r;
-  if (Faulted(__func__, &r)) return r;
-  return SetText(kUserRegistry, creator, testbed::kFileValue, file);
-}
-
-long __cdecl CmSetCreatorPriority(const char* creator, long priority) {
-  long r;
-  if (Faulted(__func__, &r)) return r;
-  return SetNumber(kUserRegistry, creator, testbed::kPriorityValue, priority);
-}
-
-long __cdecl CmSetCreatorRemote(const char* creator, const char* remote) {
-  long r;
-  if (Faulted(__func__, &r)) return r;
-  return SetText(kUserRegistry, creator, testbed::kRemoteValue, remote);
-}
-
-long __cdecl CmSetCreatorTitle(const char* creator, const char* title) {
-  long r;
-  if (Faulted(__func__, &r)) return r;
-  return SetText(kUserRegistry, creator, testbed::kTitleValue, title);
-}
-
-long __cdecl CmSetSystemCreatorName(const char* creator, const char* library) {
-  long r;
-  if (Faulted(__func__, &r)) return r;
-  return SetText(kSystemRegistry, creator, testbed::kConduitValue, library);
-}
-
-long __cdecl CmSetSystemCreatorDirectory(const char* creator, const char* directory) {
-  long r;
-  if (Faulted(__func__, &r)) return r;
-  return SetText(kSystemRegistry, creator, testbed::kDirectoryValue, directory);
-}
-
-long __cdecl CmSetSystemCreatorFile(const char* creator, const char* file) {
-  long r;
-  if (Faulted(__func__, &r)) return r;
-  return SetText(kSystemRegistry, creator, testbed::kFileValue, file);
-}
-
-long __cdecl CmSetSystemCreatorPriority(const char* creator, long priority) {
-  long r;
-  if (Faulted(__func__, &r)) return r;
-  return SetNumber(kSystemRegistry, creator, testbed::kPriorityValue, priority);
-}
-
-long __cdecl CmSetSystemCreatorRemote(const char* creator, const char* remote) {
-  long r;
-  if (Faulted(__func__, &r)) return r;
-  return SetText(kSystemRegistry, creator, testbed::kRemoteValue, remote);
-}
-
-long __cdecl CmSetSystemCreatorTitle(const char* creator, const char* title) {
-  long r;
-  if (Faulted(__func__, &r)) return r;
-  return SetText(kSystemRegistry, creator, testbed::kTitleValue, title);
-}
+long __cdecl CmSetCreatorName(const char* c, const char* t) { return SetterAt<0>(c, t); }
+long __cdecl CmSetCreatorDirectory(const char* c, const char* t) { return SetterAt<1>(c, t); }
+long __cdecl CmSetCreatorFile(const char* c, const char* t) { return SetterAt<2>(c, t); }
+long __cdecl CmSetCreatorPriority(const char* c, long v) { return SetterAt<3>(c, v); }
+long __cdecl CmSetCreatorRemote(const char* c, const char* t) { return SetterAt<4>(c, t); }
+long __cdecl CmSetCreatorTitle(const char* c, const char* t) { return SetterAt<5>(c, t); }
+long __cdecl CmSetSystemCreatorName(const char* c, const char* t) { return SetterAt<6>(c, t); }
+long __cdecl CmSetSystemCreatorDirectory(const char* c, const char* t) { return SetterAt<7>(c, t); }
+long __cdecl CmSetSystemCreatorFile(const char* c, const char* t) { return SetterAt<8>(c, t); }
+long __cdecl CmSetSystemCreatorPriority(const char* c, long v) { return SetterAt<9>(c, v); }
+long __cdecl CmSetSystemCreatorRemote(const char* c, const char* t) { return SetterAt<10>(c, t); }
+long __cdecl CmSetSystemCreatorTitle(const char* c, const char* t) { return SetterAt<11>(c, t); }
 
 // The only export of the "condmgr-empty" variant: a library that loads but offers nothing.
 long __cdecl CmTestbedEmpty(void) { return 0; }
 
 }  // extern "C"
 
-// The exports match the declarations the product calls them through.
-static_assert(std::is_same<decltype(&CmGetConduitCount), CmGetCountFn>::value, "");
-static_assert(std::is_same<decltype(&CmGetConduitCreatorID), CmGetConduitCreatorIDFn>::value, "");
-static_assert(std::is_same<decltype(&CmGetCreatorName), CmGetCreatorTextFn>::value, "");
-static_assert(std::is_same<decltype(&CmGetCreatorPriority), CmGetCreatorValueFn>::value, "");
+// The exports have the types of the platform's declarations.
+static_assert(std::is_same<decltype(&CmGetConduitCount), testbed::ConduitCountCall>::value, "");
+static_assert(std::is_same<decltype(&CmGetConduitCreatorID),
+                           testbed::CreatorAtIndexCall>::value, "");
+static_assert(std::is_same<decltype(&CmGetCreatorName), testbed::CreatorTextCall>::value, "");
+static_assert(std::is_same<decltype(&CmGetCreatorPriority), testbed::CreatorNumberCall>::value, "");
 static_assert(std::is_same<decltype(&CmConvertStringToCreatorID),
-                           CmConvertStringToCreatorIDFn>::value, "");
+                           testbed::StringToCreatorIdCall>::value, "");
 static_assert(std::is_same<decltype(&CmConvertCreatorIDToString),
-                           CmConvertCreatorIDToStringFn>::value, "");
+                           testbed::CreatorIdToStringCall>::value, "");
 static_assert(std::is_same<decltype(&CmGetSystemConduitByIndex),
-                           CmGetSystemConduitByIndexFn>::value, "");
-static_assert(std::is_same<decltype(&CmRemoveConduitByCreatorID), CmRemoveByCreatorFn>::value, "");
-static_assert(std::is_same<decltype(&CmInstallCreator), CmInstallCreatorFn>::value, "");
-static_assert(std::is_same<decltype(&CmSetCreatorName), CmSetCreatorTextFn>::value, "");
-static_assert(std::is_same<decltype(&CmSetCreatorPriority), CmSetCreatorValueFn>::value, "");
+                           testbed::SystemConduitCall>::value, "");
+static_assert(std::is_same<decltype(&CmRemoveConduitByCreatorID),
+                           testbed::RemoveCreatorCall>::value, "");
+static_assert(std::is_same<decltype(&CmInstallCreator), testbed::InstallCreatorCall>::value, "");
+static_assert(std::is_same<decltype(&CmSetCreatorName), testbed::SetCreatorTextCall>::value, "");
+static_assert(std::is_same<decltype(&CmSetCreatorPriority),
+                           testbed::SetCreatorNumberCall>::value, "");
+static_assert(std::is_same<decltype(&CmSetSystemCreatorTitle),
+                           testbed::SetCreatorTextCall>::value, "");
+static_assert(std::is_same<decltype(&CmSetSystemCreatorPriority),
+                           testbed::SetCreatorNumberCall>::value, "");

@@ -7,8 +7,8 @@
 
 #include <type_traits>
 
-#include "conduit_abi.h"
 #include "module.h"
+#include "standin_abi.h"
 #include "standin_text.h"
 #include "text.h"
 
@@ -61,11 +61,11 @@ void Journal(void* host, const void* record) {
   if (record) {
     const unsigned char* bytes = static_cast<const unsigned char*>(record);
     int32_t syncType = 0;
-    memcpy(&syncType, bytes + kSyncTypeOffset, sizeof(syncType));
+    memcpy(&syncType, bytes + testbed::kRecordSyncTypeOffset, sizeof(syncType));
     // The host's name field need not be terminated: read no more than its 256 bytes.
-    char user[kSyncUserNameSize + 1];
-    memcpy(user, bytes + kSyncUserNameOffset, kSyncUserNameSize);
-    user[kSyncUserNameSize] = '\0';
+    char user[testbed::kRecordUserNameSize + 1];
+    CopyTextPrefix(user, sizeof(user), reinterpret_cast<const char*>(bytes) +
+                   testbed::kRecordUserNameOffset, testbed::kRecordUserNameSize);
     FormatText(line, sizeof(line), "%s sync=%ld user=%s host=0x%08lX", file,
                static_cast<long>(syncType), user, hostValue);
   } else {
@@ -93,17 +93,17 @@ long __cdecl GetConduitName(char* buffer, unsigned short length) {
 long __cdecl GetConduitVersion(void) { return kRecordingVersion; }
 
 long __cdecl GetConduitInfo(long kind, void* /*reserved*/, void* buffer, unsigned long* size) {
-  if (!buffer) return kConduitErrNoBuffer;
-  if (!size) return kConduitErrNoSize;
-  if (kind == kConduitInfoName) {
-    if (*size < 1) return kConduitErrBadSize;
+  if (!buffer) return testbed::kInfoNoBuffer;
+  if (!size) return testbed::kInfoNoSize;
+  if (kind == testbed::kInfoName) {
+    if (*size < 1) return testbed::kInfoBadSize;
     char* text = static_cast<char*>(buffer);
     DisplayName(text, *size);
     *size = static_cast<unsigned long>(strlen(text)) + 1;
     return kConduitOk;
   }
-  if (kind == kConduitInfoValue1 || kind == kConduitInfoValue2) {
-    if (*size != sizeof(uint32_t)) return kConduitErrBadSize;
+  if (kind == testbed::kInfoValue1 || kind == testbed::kInfoValue2) {
+    if (*size != sizeof(uint32_t)) return testbed::kInfoBadSize;
     uint32_t value = static_cast<uint32_t>(kind);
     memcpy(buffer, &value, sizeof(value));
     return kConduitOk;
@@ -116,8 +116,8 @@ long __cdecl CfgConduit(void) { return kConduitOk; }
 
 }  // extern "C"
 
-static_assert(std::is_same<decltype(&OpenConduit), OpenConduitFn>::value, "");
-static_assert(std::is_same<decltype(&GetConduitName), GetConduitNameFn>::value, "");
-static_assert(std::is_same<decltype(&GetConduitVersion), GetConduitVersionFn>::value, "");
-static_assert(std::is_same<decltype(&GetConduitInfo), GetConduitInfoFn>::value, "");
-static_assert(std::is_same<decltype(&CfgConduit), CfgConduitFn>::value, "");
+static_assert(std::is_same<decltype(&OpenConduit), testbed::OpenConduitCall>::value, "");
+static_assert(std::is_same<decltype(&GetConduitName), testbed::ConduitNameCall>::value, "");
+static_assert(std::is_same<decltype(&GetConduitVersion), testbed::ConduitVersionCall>::value, "");
+static_assert(std::is_same<decltype(&GetConduitInfo), testbed::ConduitInfoCall>::value, "");
+static_assert(std::is_same<decltype(&CfgConduit), testbed::ConfigureConduitCall>::value, "");

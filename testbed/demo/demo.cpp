@@ -1,5 +1,6 @@
 // pwdemo: plays a HotSync in a simulated PC and prints each step of the story.
-//   pwdemo <folder>   (the simulated PC is built in <folder>\pc and kept)
+//   pwdemo <folder> [<setup UI driver>]   (the simulated PC is built in <folder>\pc and kept;
+//   either path may be given as the build machine's Unix path)
 // One function per step, so later steps (the dispatcher at work) slot in between.
 #include <windows.h>
 
@@ -7,8 +8,9 @@
 
 #include <string>
 
-#include "palm_abi.h"
 #include "simulated_pc.h"
+#include "standin_abi.h"
+#include "unix_path.h"
 
 namespace {
 
@@ -53,13 +55,13 @@ void BuildPc(testbed::SimulatedPc& pc) {
 // whatever is registered for the creator is removed first.
 bool RegisterThroughCondMgr(HMODULE condMgr, const char* creator, const std::string& library,
                             const char* directory, const std::string& file, const char* remote) {
-  auto remove = Resolve<CmRemoveByCreatorFn>(condMgr, "CmRemoveConduitByCreatorID");
-  auto install = Resolve<CmInstallCreatorFn>(condMgr, "CmInstallCreator");
-  auto setName = Resolve<CmSetCreatorTextFn>(condMgr, "CmSetCreatorName");
-  auto setDirectory = Resolve<CmSetCreatorTextFn>(condMgr, "CmSetCreatorDirectory");
-  auto setFile = Resolve<CmSetCreatorTextFn>(condMgr, "CmSetCreatorFile");
-  auto setPriority = Resolve<CmSetCreatorValueFn>(condMgr, "CmSetCreatorPriority");
-  auto setRemote = Resolve<CmSetCreatorTextFn>(condMgr, "CmSetCreatorRemote");
+  auto remove = Resolve<testbed::RemoveCreatorCall>(condMgr, "CmRemoveConduitByCreatorID");
+  auto install = Resolve<testbed::InstallCreatorCall>(condMgr, "CmInstallCreator");
+  auto setName = Resolve<testbed::SetCreatorTextCall>(condMgr, "CmSetCreatorName");
+  auto setDirectory = Resolve<testbed::SetCreatorTextCall>(condMgr, "CmSetCreatorDirectory");
+  auto setFile = Resolve<testbed::SetCreatorTextCall>(condMgr, "CmSetCreatorFile");
+  auto setPriority = Resolve<testbed::SetCreatorNumberCall>(condMgr, "CmSetCreatorPriority");
+  auto setRemote = Resolve<testbed::SetCreatorTextCall>(condMgr, "CmSetCreatorRemote");
   if (!remove || !install || !setName || !setDirectory || !setFile || !setPriority || !setRemote)
     return false;
   remove(creator);
@@ -164,7 +166,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   setvbuf(stdout, nullptr, _IONBF, 0);
-  testbed::SimulatedPc pc("pc", argv[1]);
+  testbed::SimulatedPc pc("pc", WindowsPathFromUnix(argv[1]));
   pc.Keep();
   BuildPc(pc);
   if (!RegisterPalmConduits(pc)) return 1;
@@ -180,7 +182,7 @@ int main(int argc, char** argv) {
   if (argc < 3) return 0;
 
   DeleteFileA((pc.InstallDir() + "\\pwlinkex.log").c_str());
-  if (!RunSetupAsUser(pc, argv[2])) return 1;
+  if (!RunSetupAsUser(pc, WindowsPathFromUnix(argv[2]))) return 1;
   ShowSettings(pc);
   ShowRegistrations(pc);
   RunHotSync(pc, "", "HotSync of all four applications through the dispatchers");

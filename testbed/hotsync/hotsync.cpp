@@ -8,8 +8,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "conduit_abi.h"
 #include "registered_conduit.h"
+#include "standin_abi.h"
 #include "standin_text.h"
 #include "text.h"
 
@@ -26,7 +26,7 @@ struct Options {
   const char* user = nullptr;
   const char* creator = nullptr;
   const char* dll = nullptr;
-  long syncType = kSyncFull;
+  long syncType = testbed::kSyncTypeFull;
   unsigned long host = kDefaultHost;
 };
 
@@ -74,18 +74,19 @@ void RunConduit(const char* label, const char* library, const char* source,
     printf("%s: %s did not load\n", label, library);
     return;
   }
-  OpenConduitFn open =
-      reinterpret_cast<OpenConduitFn>(reinterpret_cast<void*>(GetProcAddress(module, "OpenConduit")));
+  testbed::OpenConduitCall open = reinterpret_cast<testbed::OpenConduitCall>(
+      reinterpret_cast<void*>(GetProcAddress(module, "OpenConduit")));
   if (!open) {
     printf("%s: %s has no OpenConduit\n", label, library);
     FreeLibrary(module);
     return;
   }
-  unsigned char record[kSyncPropertiesSize];
+  unsigned char record[testbed::kRecordSize];
   memset(record, 0, sizeof(record));
   int32_t syncType = static_cast<int32_t>(options.syncType);
-  memcpy(record + kSyncTypeOffset, &syncType, sizeof(syncType));
-  CopyText(reinterpret_cast<char*>(record + kSyncUserNameOffset), kSyncUserNameSize, options.user);
+  memcpy(record + testbed::kRecordSyncTypeOffset, &syncType, sizeof(syncType));
+  CopyText(reinterpret_cast<char*>(record + testbed::kRecordUserNameOffset),
+           testbed::kRecordUserNameSize, options.user);
   long result = open(reinterpret_cast<void*>(static_cast<uintptr_t>(options.host)), record);
   FreeLibrary(module);
   printf("%s: ran %s%s, OpenConduit returned %ld\n", label, library, source, result);

@@ -19,9 +19,9 @@ Fn Resolve(HMODULE module, const char* name) {
 
 CondMgrLibrary::CondMgrLibrary(const char* path) : module_(LoadLibraryA(path)) {
   if (!module_) return;
-  getCreatorName_ = Resolve<CmGetCreatorTextFn>(module_, "CmGetCreatorName");
-  getSystemCount_ = Resolve<CmGetCountFn>(module_, "CmGetSystemConduitCount");
-  getSystemConduit_ = Resolve<CmGetSystemConduitByIndexFn>(module_, "CmGetSystemConduitByIndex");
+  getCreatorName_ = Resolve<CreatorTextCall>(module_, "CmGetCreatorName");
+  getSystemCount_ = Resolve<ConduitCountCall>(module_, "CmGetSystemConduitCount");
+  getSystemConduit_ = Resolve<SystemConduitCall>(module_, "CmGetSystemConduitByIndex");
 }
 
 CondMgrLibrary::~CondMgrLibrary() {
@@ -45,12 +45,11 @@ RegistrySource CondMgrLibrary::FindLibrary(const char* creator, char* library,
   }
   long count = getSystemCount_();
   for (long index = 0; index < count; ++index) {
-    CmSystemConduit description;
+    SystemConduitDescription description;
     memset(&description, 0, sizeof(description));
     if (getSystemConduit_(index, &description) != 0 || description.creatorId != number) continue;
-    char name[sizeof(description.library) + 1];
-    memcpy(name, description.library, sizeof(description.library));
-    name[sizeof(description.library)] = '\0';
+    char name[sizeof(description.library) + 1];  // the field need not hold a terminator
+    CopyTextPrefix(name, sizeof(name), description.library, sizeof(description.library));
     if (!name[0]) continue;
     CopyText(library, capacity, name);
     return kFoundInSystemRegistry;

@@ -6,7 +6,7 @@
 
 #include <stddef.h>
 
-#include "palm_abi.h"
+#include "standin_abi.h"
 
 namespace testbed {
 
@@ -26,9 +26,9 @@ class CondMgrLibrary {
 
  private:
   HMODULE module_ = nullptr;  // owned
-  CmGetCreatorTextFn getCreatorName_ = nullptr;
-  CmGetCountFn getSystemCount_ = nullptr;
-  CmGetSystemConduitByIndexFn getSystemConduit_ = nullptr;
+  CreatorTextCall getCreatorName_ = nullptr;
+  ConduitCountCall getSystemCount_ = nullptr;
+  SystemConduitCall getSystemConduit_ = nullptr;
 };
 
 }  // namespace testbed

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "module.h"
-#include "palm_abi.h"
+#include "standin_abi.h"
 #include "standin_text.h"
 #include "text.h"
 
@@ -18,4 +18,4 @@ extern "C" long __cdecl HsSetAppStatus(long status, long flags) {
   return 0;  // callers don't examine it
 }
 
-static_assert(std::is_same<decltype(&HsSetAppStatus), HsSetAppStatusFn>::value, "");
+static_assert(std::is_same<decltype(&HsSetAppStatus), testbed::SetAppStatusCall>::value, "");

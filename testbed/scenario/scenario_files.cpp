@@ -3,6 +3,7 @@
 
 #include "scenario_internal.h"
 #include "simulated_pc.h"
+#include "unix_path.h"
 
 namespace testbed {
 
@@ -93,13 +94,8 @@ std::string SimulatedPc::UserDataFile(const std::string& folder,
 
 namespace {
 
-// The build tree, compiled in as a Unix path; inside Wine it is on drive Z:.
-std::string BuildDir() {
-  std::string path = "Z:";
-  for (const char* p = PW_TESTBED_BUILD_DIR; *p; ++p) path += (*p == '/') ? '\\' : *p;
-  if (path.back() == '\\') path.pop_back();
-  return path;
-}
+// The build tree, compiled in as a Unix path.
+std::string BuildDir() { return WindowsPathFromUnix(PW_TESTBED_BUILD_DIR); }
 
 }  // namespace
 

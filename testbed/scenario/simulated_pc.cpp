@@ -6,6 +6,7 @@
 
 #include "conduit_files.h"
 #include "scenario_internal.h"
+#include "temp_folder.h"
 #include "users_file.h"
 
 namespace testbed {
@@ -47,15 +48,6 @@ std::string Bin(const char* file) { return JoinPath(SimulatedPc::TestbedBinDir()
 
 std::string RecordingConduit() { return Bin("recording_conduit.dll"); }
 
-std::string TempFolder() {
-  char path[MAX_PATH];
-  DWORD length = GetTempPathA(sizeof(path), path);
-  if (length == 0 || length >= sizeof(path)) return "C:\\temp";
-  std::string folder = path;
-  if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  return folder;
-}
-
 void CopyConduits(ConduitHome home, const std::string& directory, const char* skip = nullptr) {
   for (size_t row = 0; row < kConduitFileRowCount; ++row) {
     if (kConduitFiles[row].home != home) continue;
@@ -69,7 +61,7 @@ void CopyConduits(ConduitHome home, const std::string& directory, const char* sk
 }  // namespace
 
 SimulatedPc::SimulatedPc(const std::string& name, const std::string& base)
-    : root_(JoinPath(base.empty() ? TempFolder() : base, name)) {
+    : root_(JoinPath(base.empty() ? TempFolder::SystemTemp() : base, name)) {
   DeleteTree(root_);
   if (!MakeDirectories(root_)) fprintf(stderr, "testbed: can't make %s\n", root_.c_str());
   ClearScenarioRegistry();

@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string.h>
+
 #include <set>
 #include <string>
 
 #include "condmgr_results.h"
 #include "conduit_store.h"
-#include "palm_abi.h"
 #include "simulated_pc.h"
+#include "standin_abi.h"
 
 namespace {
 
@@ -65,28 +67,29 @@ class CondMgrTest : public ::testing::Test {
   void SetUp() override {
     module_ = LoadLibraryA(CondMgrPath().c_str());
     ASSERT_NE(module_, nullptr) << CondMgrPath();
-    getCount = Resolve<CmGetCountFn>(module_, "CmGetConduitCount");
-    getSystemCount = Resolve<CmGetCountFn>(module_, "CmGetSystemConduitCount");
-    getCreatorId = Resolve<CmGetConduitCreatorIDFn>(module_, "CmGetConduitCreatorID");
-    getName = Resolve<CmGetCreatorTextFn>(module_, "CmGetCreatorName");
-    getFile = Resolve<CmGetCreatorTextFn>(module_, "CmGetCreatorFile");
-    getTitle = Resolve<CmGetCreatorTextFn>(module_, "CmGetCreatorTitle");
-    getPriority = Resolve<CmGetCreatorValueFn>(module_, "CmGetCreatorPriority");
-    toNumber = Resolve<CmConvertStringToCreatorIDFn>(module_, "CmConvertStringToCreatorID");
-    toText = Resolve<CmConvertCreatorIDToStringFn>(module_, "CmConvertCreatorIDToString");
-    getSystem = Resolve<CmGetSystemConduitByIndexFn>(module_, "CmGetSystemConduitByIndex");
-    remove = Resolve<CmRemoveByCreatorFn>(module_, "CmRemoveConduitByCreatorID");
-    removeSystem = Resolve<CmRemoveByCreatorFn>(module_, "CmRemoveSystemConduitByCreatorID");
-    install = Resolve<CmInstallCreatorFn>(module_, "CmInstallCreator");
-    installSystem = Resolve<CmInstallCreatorFn>(module_, "CmInstallSystemCreator");
-    setName = Resolve<CmSetCreatorTextFn>(module_, "CmSetCreatorName");
-    setFile = Resolve<CmSetCreatorTextFn>(module_, "CmSetCreatorFile");
-    setTitle = Resolve<CmSetCreatorTextFn>(module_, "CmSetCreatorTitle");
-    setPriority = Resolve<CmSetCreatorValueFn>(module_, "CmSetCreatorPriority");
-    setSystemName = Resolve<CmSetCreatorTextFn>(module_, "CmSetSystemCreatorName");
-    setSystemFile = Resolve<CmSetCreatorTextFn>(module_, "CmSetSystemCreatorFile");
-    setSystemTitle = Resolve<CmSetCreatorTextFn>(module_, "CmSetSystemCreatorTitle");
-    setSystemPriority = Resolve<CmSetCreatorValueFn>(module_, "CmSetSystemCreatorPriority");
+    getCount = Resolve<testbed::ConduitCountCall>(module_, "CmGetConduitCount");
+    getSystemCount = Resolve<testbed::ConduitCountCall>(module_, "CmGetSystemConduitCount");
+    getCreatorId = Resolve<testbed::CreatorAtIndexCall>(module_, "CmGetConduitCreatorID");
+    getName = Resolve<testbed::CreatorTextCall>(module_, "CmGetCreatorName");
+    getFile = Resolve<testbed::CreatorTextCall>(module_, "CmGetCreatorFile");
+    getTitle = Resolve<testbed::CreatorTextCall>(module_, "CmGetCreatorTitle");
+    getPriority = Resolve<testbed::CreatorNumberCall>(module_, "CmGetCreatorPriority");
+    toNumber = Resolve<testbed::StringToCreatorIdCall>(module_, "CmConvertStringToCreatorID");
+    toText = Resolve<testbed::CreatorIdToStringCall>(module_, "CmConvertCreatorIDToString");
+    getSystem = Resolve<testbed::SystemConduitCall>(module_, "CmGetSystemConduitByIndex");
+    remove = Resolve<testbed::RemoveCreatorCall>(module_, "CmRemoveConduitByCreatorID");
+    removeSystem = Resolve<testbed::RemoveCreatorCall>(module_, "CmRemoveSystemConduitByCreatorID");
+    install = Resolve<testbed::InstallCreatorCall>(module_, "CmInstallCreator");
+    installSystem = Resolve<testbed::InstallCreatorCall>(module_, "CmInstallSystemCreator");
+    setName = Resolve<testbed::SetCreatorTextCall>(module_, "CmSetCreatorName");
+    setFile = Resolve<testbed::SetCreatorTextCall>(module_, "CmSetCreatorFile");
+    setTitle = Resolve<testbed::SetCreatorTextCall>(module_, "CmSetCreatorTitle");
+    setPriority = Resolve<testbed::SetCreatorNumberCall>(module_, "CmSetCreatorPriority");
+    setSystemName = Resolve<testbed::SetCreatorTextCall>(module_, "CmSetSystemCreatorName");
+    setSystemFile = Resolve<testbed::SetCreatorTextCall>(module_, "CmSetSystemCreatorFile");
+    setSystemTitle = Resolve<testbed::SetCreatorTextCall>(module_, "CmSetSystemCreatorTitle");
+    setSystemPriority =
+        Resolve<testbed::SetCreatorNumberCall>(module_, "CmSetSystemCreatorPriority");
   }
   void TearDown() override {
     if (module_) FreeLibrary(module_);
@@ -94,17 +97,18 @@ class CondMgrTest : public ::testing::Test {
 
   SimulatedPc pc_{"condmgr_test"};  // clears the registries before and after each test
   HMODULE module_ = nullptr;
-  CmGetCountFn getCount, getSystemCount;
-  CmGetConduitCreatorIDFn getCreatorId;
-  CmGetCreatorTextFn getName, getFile, getTitle;
-  CmGetCreatorValueFn getPriority;
-  CmConvertStringToCreatorIDFn toNumber;
-  CmConvertCreatorIDToStringFn toText;
-  CmGetSystemConduitByIndexFn getSystem;
-  CmRemoveByCreatorFn remove, removeSystem;
-  CmInstallCreatorFn install, installSystem;
-  CmSetCreatorTextFn setName, setFile, setTitle, setSystemName, setSystemFile, setSystemTitle;
-  CmSetCreatorValueFn setPriority, setSystemPriority;
+  testbed::ConduitCountCall getCount, getSystemCount;
+  testbed::CreatorAtIndexCall getCreatorId;
+  testbed::CreatorTextCall getName, getFile, getTitle;
+  testbed::CreatorNumberCall getPriority;
+  testbed::StringToCreatorIdCall toNumber;
+  testbed::CreatorIdToStringCall toText;
+  testbed::SystemConduitCall getSystem;
+  testbed::RemoveCreatorCall remove, removeSystem;
+  testbed::InstallCreatorCall install, installSystem;
+  testbed::SetCreatorTextCall setName, setFile, setTitle;
+  testbed::SetCreatorTextCall setSystemName, setSystemFile, setSystemTitle;
+  testbed::SetCreatorNumberCall setPriority, setSystemPriority;
 };
 
 TEST_F(CondMgrTest, UserEntryIsStoredWhereThePocketMirrorBridgeLooks) {
@@ -191,7 +195,7 @@ TEST_F(CondMgrTest, SystemRegistryIsKeptApartFromTheUsers) {
   ASSERT_EQ(setSystemPriority("PMem", 4), 0);
   EXPECT_EQ(getSystemCount(), 1);
 
-  CmSystemConduit description;
+  testbed::SystemConduitDescription description;
   memset(&description, 0, sizeof(description));
   ASSERT_EQ(getSystem(0, &description), 0);
   EXPECT_EQ(description.creatorId, 0x504D656Du);
@@ -273,6 +277,24 @@ TEST_F(CondMgrTest, InjectedFaultsReplaceTheWork) {
   EXPECT_EQ(getCount(), 0);  // the faulted install created nothing
   EXPECT_EQ(install("PAdd", 1), 0);
   EXPECT_EQ(getCount(), 1);
+}
+
+// The twelve setters share one table: each must answer to its own name.
+TEST_F(CondMgrTest, EverySetterAnswersToItsOwnFault) {
+  static const char* const kSetters[] = {
+      "CmSetCreatorName",       "CmSetCreatorDirectory",       "CmSetCreatorFile",
+      "CmSetCreatorPriority",   "CmSetCreatorRemote",          "CmSetCreatorTitle",
+      "CmSetSystemCreatorName", "CmSetSystemCreatorDirectory", "CmSetSystemCreatorFile",
+      "CmSetSystemCreatorPriority", "CmSetSystemCreatorRemote", "CmSetSystemCreatorTitle"};
+  long fault = -20;
+  for (const char* name : kSetters) pc_.InjectCondMgrFault(name, fault--);
+  fault = -20;
+  for (const char* name : kSetters) {
+    long result = strstr(name, "Priority")
+                      ? Resolve<testbed::SetCreatorNumberCall>(module_, name)("PAdd", 1)
+                      : Resolve<testbed::SetCreatorTextCall>(module_, name)("PAdd", "x");
+    EXPECT_EQ(result, fault--) << name;
+  }
 }
 
 TEST_F(CondMgrTest, VariantsLackTheirChosenExports) {

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "conduit_abi.h"
-#include "palm_abi.h"
 #include "simulated_pc.h"
+#include "standin_abi.h"
 
 namespace {
 
@@ -36,8 +35,8 @@ class HotSyncTest : public ::testing::Test {
   void RegisterThroughCondMgr(const char* creator, const std::string& library) {
     HMODULE condMgr = LoadLibraryA(Palm("condmgr.dll").c_str());
     ASSERT_NE(condMgr, nullptr);
-    auto install = Resolve<CmInstallCreatorFn>(condMgr, "CmInstallCreator");
-    auto setName = Resolve<CmSetCreatorTextFn>(condMgr, "CmSetCreatorName");
+    auto install = Resolve<testbed::InstallCreatorCall>(condMgr, "CmInstallCreator");
+    auto setName = Resolve<testbed::SetCreatorTextCall>(condMgr, "CmSetCreatorName");
     EXPECT_EQ(install(creator, 1), 0);
     EXPECT_EQ(setName(creator, library.c_str()), 0);
     FreeLibrary(condMgr);
@@ -129,45 +128,46 @@ TEST_F(HotSyncTest, WithoutCondMgrNothingRuns) {
 TEST_F(HotSyncTest, RecordingConduitNamesItselfAfterItsFile) {
   HMODULE conduit = LoadLibraryA(Palm("SgTasksCn.dll").c_str());
   ASSERT_NE(conduit, nullptr);
-  auto getName = Resolve<GetConduitNameFn>(conduit, "GetConduitName");
-  auto getInfo = Resolve<GetConduitInfoFn>(conduit, "GetConduitInfo");
-  auto open = Resolve<OpenConduitFn>(conduit, "OpenConduit");
+  auto getName = Resolve<testbed::ConduitNameCall>(conduit, "GetConduitName");
+  auto getInfo = Resolve<testbed::ConduitInfoCall>(conduit, "GetConduitInfo");
+  auto open = Resolve<testbed::OpenConduitCall>(conduit, "OpenConduit");
   ASSERT_TRUE(getName && getInfo && open);
-  EXPECT_NE(Resolve<CfgConduitFn>(conduit, "ConfigureConduit"), nullptr);
+  EXPECT_NE(Resolve<testbed::ConfigureConduitCall>(conduit, "ConfigureConduit"), nullptr);
   char name[64];
   EXPECT_EQ(getName(name, sizeof(name)), 0);
   EXPECT_STREQ(name, "Recording SgTasksCn");
   EXPECT_EQ(getName(nullptr, 64), -1);
   unsigned long size = 3;
-  EXPECT_EQ(getInfo(kConduitInfoValue1, nullptr, name, &size), kConduitErrBadSize);
-  EXPECT_EQ(getInfo(kConduitInfoName, nullptr, nullptr, &size), kConduitErrNoBuffer);
-  EXPECT_EQ(getInfo(kConduitInfoName, nullptr, name, nullptr), kConduitErrNoSize);
+  EXPECT_EQ(getInfo(testbed::kInfoValue1, nullptr, name, &size), testbed::kInfoBadSize);
+  EXPECT_EQ(getInfo(testbed::kInfoName, nullptr, nullptr, &size), testbed::kInfoNoBuffer);
+  EXPECT_EQ(getInfo(testbed::kInfoName, nullptr, name, nullptr), testbed::kInfoNoSize);
 
   // A user name that fills its whole field, unterminated, is read no further.
-  unsigned char record[kSyncPropertiesSize];
+  unsigned char record[testbed::kRecordSize];
   memset(record, 0, sizeof(record));
-  memset(record + kSyncUserNameOffset, 'u', kSyncUserNameSize);
-  record[kSyncUserNameOffset + kSyncUserNameSize] = 'X';
+  memset(record + testbed::kRecordUserNameOffset, 'u', testbed::kRecordUserNameSize);
+  record[testbed::kRecordUserNameOffset + testbed::kRecordUserNameSize] = 'X';
   EXPECT_EQ(open(reinterpret_cast<void*>(7), record), 0);
   FreeLibrary(conduit);
   ASSERT_EQ(pc_.Journal().size(), 1u);
   EXPECT_EQ(pc_.Journal()[0],
-            "SgTasksCn.dll sync=0 user=" + std::string(kSyncUserNameSize, 'u') + " host=0x00000007");
+            "SgTasksCn.dll sync=0 user=" + std::string(testbed::kRecordUserNameSize, 'u') +
+                " host=0x00000007");
 
   pc_.UseConduitVariant(Palm("TodoCond.dll"), "noname");
   conduit = LoadLibraryA(Palm("TodoCond.dll").c_str());
   ASSERT_NE(conduit, nullptr);
-  EXPECT_EQ(Resolve<GetConduitNameFn>(conduit, "GetConduitName"), nullptr);
-  EXPECT_NE(Resolve<OpenConduitFn>(conduit, "OpenConduit"), nullptr);
+  EXPECT_EQ(Resolve<testbed::ConduitNameCall>(conduit, "GetConduitName"), nullptr);
+  EXPECT_NE(Resolve<testbed::OpenConduitCall>(conduit, "OpenConduit"), nullptr);
   FreeLibrary(conduit);
 }
 
 TEST_F(HotSyncTest, HsApiRecordsEveryCall) {
   HMODULE hsApi = LoadLibraryA(Palm("HSAPI.DLL").c_str());
   ASSERT_NE(hsApi, nullptr);
-  auto setStatus = Resolve<HsSetAppStatusFn>(hsApi, "HsSetAppStatus");
+  auto setStatus = Resolve<testbed::SetAppStatusCall>(hsApi, "HsSetAppStatus");
   ASSERT_NE(setStatus, nullptr);
-  setStatus(kHsRestartRequest, 0);
+  setStatus(testbed::kAppStatusRestart, 0);
   setStatus(5, -1);
   FreeLibrary(hsApi);
   EXPECT_EQ(pc_.HsApiCalls(),

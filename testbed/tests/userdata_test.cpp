@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "palm_abi.h"
 #include "simulated_pc.h"
+#include "standin_abi.h"
 
 namespace {
 
@@ -29,19 +29,19 @@ class UserDataTest : public ::testing::Test {
   void Load() {
     module_ = LoadLibraryA((pc_.PalmDir() + "\\UserData.dll").c_str());
     ASSERT_NE(module_, nullptr);
-    count = Resolve<UmGetUserCountFn>(module_, "UmGetUserCount");
-    getId = Resolve<UmGetUserIDFn>(module_, "UmGetUserID");
-    getName = Resolve<UmGetUserNameFn>(module_, "UmGetUserName");
-    getDirectory = Resolve<UmGetUserDirectoryFn>(module_, "UmGetUserDirectory");
+    count = Resolve<testbed::UserCountCall>(module_, "UmGetUserCount");
+    getId = Resolve<testbed::UserIdCall>(module_, "UmGetUserID");
+    getName = Resolve<testbed::UserTextCall>(module_, "UmGetUserName");
+    getDirectory = Resolve<testbed::UserTextCall>(module_, "UmGetUserDirectory");
     ASSERT_TRUE(count && getId && getName && getDirectory);
   }
 
   SimulatedPc pc_{"userdata_test"};
   HMODULE module_ = nullptr;
-  UmGetUserCountFn count = nullptr;
-  UmGetUserIDFn getId = nullptr;
-  UmGetUserNameFn getName = nullptr;
-  UmGetUserDirectoryFn getDirectory = nullptr;
+  testbed::UserCountCall count = nullptr;
+  testbed::UserIdCall getId = nullptr;
+  testbed::UserTextCall getName = nullptr;
+  testbed::UserTextCall getDirectory = nullptr;
 };
 
 TEST_F(UserDataTest, ListsTheUsersByIndexAndId) {

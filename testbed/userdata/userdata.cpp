@@ -9,7 +9,7 @@
 
 #include "fault_injection.h"
 #include "module.h"
-#include "palm_abi.h"
+#include "standin_abi.h"
 #include "standin_text.h"
 #include "text.h"
 #include "users_file.h"
@@ -258,7 +258,7 @@ long __cdecl UmGetUserDirectory(unsigned long id, char* buffer, long* size) {
 
 }  // extern "C"
 
-static_assert(std::is_same<decltype(&UmGetUserCount), UmGetUserCountFn>::value, "");
-static_assert(std::is_same<decltype(&UmGetUserID), UmGetUserIDFn>::value, "");
-static_assert(std::is_same<decltype(&UmGetUserName), UmGetUserNameFn>::value, "");
-static_assert(std::is_same<decltype(&UmGetUserDirectory), UmGetUserDirectoryFn>::value, "");
+static_assert(std::is_same<decltype(&UmGetUserCount), testbed::UserCountCall>::value, "");
+static_assert(std::is_same<decltype(&UmGetUserID), testbed::UserIdCall>::value, "");
+static_assert(std::is_same<decltype(&UmGetUserName), testbed::UserTextCall>::value, "");
+static_assert(std::is_same<decltype(&UmGetUserDirectory), testbed::UserTextCall>::value, "");

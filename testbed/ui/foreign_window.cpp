@@ -1,6 +1,6 @@
 // Finding and reading another process's dialog windows. Window handles are shared by all
 // processes; the messages used here carry texts that the system copies across.
-#include "setup_window.h"
+#include "foreign_window.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-namespace testbed {
-
 void DeleteTree(const std::string& path) {
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
@@ -24,5 +22,3 @@ void DeleteTree(const std::string& path) {
   }
   RemoveDirectoryA(path.c_str());
 }
-
-}  // namespace testbed

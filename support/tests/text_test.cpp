@@ -13,6 +13,17 @@ TEST(Text, CopyCutsAndTerminates) {
   EXPECT_STREQ("", small);
 }
 
+TEST(Text, PrefixStopsAtTheLengthOrTheTerminator) {
+  char buf[8];
+  const char field[4] = {'a', 'b', 'c', 'd'};  // no terminator of its own
+  EXPECT_TRUE(CopyTextPrefix(buf, sizeof buf, field, sizeof field));
+  EXPECT_STREQ("abcd", buf);
+  EXPECT_TRUE(CopyTextPrefix(buf, sizeof buf, "ab", 6));
+  EXPECT_STREQ("ab", buf);
+  EXPECT_FALSE(CopyTextPrefix(buf, 3, field, sizeof field));
+  EXPECT_STREQ("ab", buf);
+}
+
 TEST(Text, AppendAndFormat) {
   char buf[8] = "ab";
   EXPECT_TRUE(AppendText(buf, "cd"));
@@ -28,4 +39,6 @@ TEST(Text, FileTitle) {
   EXPECT_STREQ("AbMirrXT", t);
   FileTitleOf("plain", t, sizeof t);
   EXPECT_STREQ("plain", t);
+  FileTitleOf("C:\\LongerThanTheBuffer.dll", t, 5);
+  EXPECT_STREQ("Long", t);
 }

@@ -1,17 +1,14 @@
-// Reads a window through its window DC into a top-down 32-bit DIB section. The window DC,
-// not the desktop's: under Wine's X11 driver only it shows another process's pixels.
+// Reads a window through its window DC, or the screen through the desktop's, into a
+// top-down 32-bit DIB section. Under Wine's X11 driver a window DC shows another process's
+// pixels; the desktop's shows the screen as a person sees it, around shaped windows too.
 #include "window_capture.h"
 
 #include <set>
 
-bool CaptureWindow(HWND hwnd, Capture* capture) {
-  RECT area;
-  if (!capture || !GetWindowRect(hwnd, &area)) return false;
-  const int width = area.right - area.left;
-  const int height = area.bottom - area.top;
-  if (width <= 0 || height <= 0) return false;
-  HDC source = GetWindowDC(hwnd);
-  if (!source) return false;
+namespace {
+
+// Copies width x height pixels from `source` at (x, y).
+bool CopyPixels(HDC source, int x, int y, int width, int height, Capture* capture) {
   HDC memory = CreateCompatibleDC(source);
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -26,7 +23,7 @@ bool CaptureWindow(HWND hwnd, Capture* capture) {
   bool ok = false;
   if (bitmap && bits) {
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    ok = BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY) != FALSE;
+    ok = BitBlt(memory, 0, 0, width, height, source, x, y, SRCCOPY) != FALSE;
     GdiFlush();
     if (ok) {
       const uint8_t* bgra = static_cast<const uint8_t*>(bits);
@@ -43,7 +40,32 @@ bool CaptureWindow(HWND hwnd, Capture* capture) {
   }
   if (bitmap) DeleteObject(bitmap);
   if (memory) DeleteDC(memory);
+  return ok;
+}
+
+}  // namespace
+
+bool CaptureWindow(HWND hwnd, Capture* capture) {
+  RECT area;
+  if (!capture || !GetWindowRect(hwnd, &area)) return false;
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return false;
+  HDC source = GetWindowDC(hwnd);
+  if (!source) return false;
+  bool ok = CopyPixels(source, 0, 0, width, height, capture);
   ReleaseDC(hwnd, source);
+  return ok;
+}
+
+bool CaptureScreen(const RECT& area, Capture* capture) {
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (!capture || width <= 0 || height <= 0) return false;
+  HDC source = GetDC(nullptr);
+  if (!source) return false;
+  bool ok = CopyPixels(source, area.left, area.top, width, height, capture);
+  ReleaseDC(nullptr, source);
   return ok;
 }
 

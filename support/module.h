@@ -1,6 +1,6 @@
 // The module that the calling code is linked into: a dispatcher DLL or a program.
-#ifndef PW_COMMON_MODULE_H
-#define PW_COMMON_MODULE_H
+#ifndef PW_SUPPORT_MODULE_H
+#define PW_SUPPORT_MODULE_H
 
 #include <windows.h>
 

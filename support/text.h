@@ -1,6 +1,6 @@
 // Bounded text helpers: the one place that writes texts into fixed buffers.
-#ifndef PW_COMMON_TEXT_H
-#define PW_COMMON_TEXT_H
+#ifndef PW_SUPPORT_TEXT_H
+#define PW_SUPPORT_TEXT_H
 
 #include <stddef.h>
 
@@ -10,6 +10,10 @@ enum { kPathSize = 260 };  // paths and names live in buffers of this many bytes
 // characters. Returns true when the whole text fit. A null src copies an empty text;
 // a null dst or zero capacity writes nothing and returns false.
 bool CopyText(char* dst, size_t capacity, const char* src);
+
+// Copies at most the first `length` characters of src (fewer when src ends sooner, so src
+// need not be terminated within them), with the same cutting rule. True when all of them fit.
+bool CopyTextPrefix(char* dst, size_t capacity, const char* src, size_t length);
 
 // Appends src to the text already in dst, with the same cutting rule.
 bool AppendText(char* dst, size_t capacity, const char* src);

@@ -1,6 +1,6 @@
 // Copies what a window (another process's included) shows into an RGB pixel buffer.
-#ifndef PW_SETUPAPP_TESTS_WINDOW_CAPTURE_H
-#define PW_SETUPAPP_TESTS_WINDOW_CAPTURE_H
+#ifndef PW_TESTBED_UI_WINDOW_CAPTURE_H
+#define PW_TESTBED_UI_WINDOW_CAPTURE_H
 
 #include <windows.h>
 
@@ -16,6 +16,10 @@ struct Capture {
 
 // The whole window, caption and frame included. False when it could not be read.
 bool CaptureWindow(HWND hwnd, Capture* capture);
+
+// A rectangle of the screen (screen coordinates) as it shows now: every window in it, the
+// desktop around a shaped one. False when it could not be read.
+bool CaptureScreen(const RECT& area, Capture* capture);
 
 // How many different colours the capture holds (a blank or unreadable window has one).
 size_t CountColours(const Capture& capture);

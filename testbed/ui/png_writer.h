@@ -1,6 +1,6 @@
 // A minimal PNG writer: 8-bit RGB, no compression (stored deflate blocks).
-#ifndef PW_SETUPAPP_TESTS_PNG_WRITER_H
-#define PW_SETUPAPP_TESTS_PNG_WRITER_H
+#ifndef PW_TESTBED_UI_PNG_WRITER_H
+#define PW_TESTBED_UI_PNG_WRITER_H
 
 #include <stdint.h>
 

@@ -1,6 +1,6 @@
-// Finding and reading another process's dialog windows, as a user sees them.
-#ifndef PW_SETUPAPP_TESTS_SETUP_WINDOW_H
-#define PW_SETUPAPP_TESTS_SETUP_WINDOW_H
+// Finding and reading another process's windows: dialogs, controls, message boxes.
+#ifndef PW_TESTBED_UI_FOREIGN_WINDOW_H
+#define PW_TESTBED_UI_FOREIGN_WINDOW_H
 
 #include <windows.h>
 

@@ -6,12 +6,16 @@
 #include <string.h>
 
 bool CopyText(char* dst, size_t capacity, const char* src) {
+  return CopyTextPrefix(dst, capacity, src, src ? strlen(src) : 0);
+}
+
+bool CopyTextPrefix(char* dst, size_t capacity, const char* src, size_t length) {
   if (!dst || capacity == 0) return false;
   if (!src) src = "";
-  size_t length = strlen(src);
+  length = strnlen(src, length);
   bool fits = length < capacity;
   if (!fits) length = capacity - 1;
-  memcpy(dst, src, length);
+  memmove(dst, src, length);
   dst[length] = '\0';
   return fits;
 }
@@ -44,8 +48,5 @@ void FileTitleOf(const char* path, char* dst, size_t capacity) {
     if (*p == '\\' || *p == '/' || *p == ':') name = p + 1;
   }
   const char* dot = strrchr(name, '.');
-  size_t length = dot ? static_cast<size_t>(dot - name) : strlen(name);
-  if (length >= capacity) length = capacity - 1;
-  memcpy(dst, name, length);
-  dst[length] = '\0';
+  CopyTextPrefix(dst, capacity, name, dot ? static_cast<size_t>(dot - name) : strlen(name));
 }

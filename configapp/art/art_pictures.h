@@ -1,0 +1,28 @@
+// The configuration program's pictures, each drawn by its own routine of the generator.
+#ifndef PW_CONFIGAPP_ART_ART_PICTURES_H
+#define PW_CONFIGAPP_ART_ART_PICTURES_H
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "art_files.h"
+
+namespace art {
+
+const int kSkinWidth = 640, kSkinHeight = 365;
+const int kLogoSize = 160;
+const int kCursorHotX = 12, kCursorHotY = 5;
+
+// Skin 105: the device on pure white, top row first.
+std::vector<Pixel> DrawSkin();
+// Logo 104: palette indices, top row first.
+void DrawLogo(std::vector<uint8_t>& indices, std::vector<Pixel>& palette);
+// Cursor 103: the pointing hand, 32 x 32, 8 bits per pixel.
+IconImage DrawHandCursor();
+// Icon 102: 32 x 32 at 8 bits per pixel, then the same at 32 bits with alpha.
+std::vector<IconImage> DrawProgramIcon();
+
+}  // namespace art
+
+#endif

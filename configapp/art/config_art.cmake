@@ -1,0 +1,41 @@
+# The configuration program's pictures (icon 102, cursor 103, logo 104, skin 105), drawn at
+# build time by make_config_art on the build machine. Sets PW_CONFIG_ART_RC, the resource
+# script to add to the program's sources.
+find_program(PW_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
+set(PW_CONFIG_ART_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(PW_CONFIG_ART_OUT ${CMAKE_CURRENT_BINARY_DIR}/art)
+set(PW_CONFIG_ART_GENERATOR ${CMAKE_CURRENT_BINARY_DIR}/make_config_art)
+set(PW_CONFIG_ART_SOURCES
+  ${PW_CONFIG_ART_DIR}/make_config_art.cpp
+  ${PW_CONFIG_ART_DIR}/art_files.cpp
+  ${PW_CONFIG_ART_DIR}/art_palette.cpp
+  ${PW_CONFIG_ART_DIR}/skin_art.cpp
+  ${PW_CONFIG_ART_DIR}/logo_art.cpp
+  ${PW_CONFIG_ART_DIR}/cursor_art.cpp
+  ${PW_CONFIG_ART_DIR}/icon_art.cpp)
+set(PW_CONFIG_ART_HEADERS
+  ${PW_CONFIG_ART_DIR}/art_files.h
+  ${PW_CONFIG_ART_DIR}/art_palette.h
+  ${PW_CONFIG_ART_DIR}/art_pictures.h
+  ${PW_CONFIG_ART_DIR}/art_raster.h)
+set(PW_CONFIG_ART_FILES
+  ${PW_CONFIG_ART_OUT}/program.ico
+  ${PW_CONFIG_ART_OUT}/hand.cur
+  ${PW_CONFIG_ART_OUT}/logo.bmp
+  ${PW_CONFIG_ART_OUT}/skin.bmp)
+
+add_custom_command(OUTPUT ${PW_CONFIG_ART_GENERATOR}
+  COMMAND ${PW_HOST_CXX} -std=c++17 -O1 -o ${PW_CONFIG_ART_GENERATOR} ${PW_CONFIG_ART_SOURCES}
+  DEPENDS ${PW_CONFIG_ART_SOURCES} ${PW_CONFIG_ART_HEADERS}
+  COMMENT "Building the configuration program's picture generator for the build machine"
+  VERBATIM)
+add_custom_command(OUTPUT ${PW_CONFIG_ART_FILES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PW_CONFIG_ART_OUT}
+  COMMAND ${PW_CONFIG_ART_GENERATOR} ${PW_CONFIG_ART_OUT}
+  DEPENDS ${PW_CONFIG_ART_GENERATOR}
+  COMMENT "Drawing the configuration program's icon, cursor, logo and skin"
+  VERBATIM)
+
+set(PW_CONFIG_ART_RC ${CMAKE_CURRENT_BINARY_DIR}/config_art.rc)
+configure_file(${PW_CONFIG_ART_DIR}/config_art.rc.in ${PW_CONFIG_ART_RC} @ONLY)
+set_source_files_properties(${PW_CONFIG_ART_RC} PROPERTIES OBJECT_DEPENDS "${PW_CONFIG_ART_FILES}")
