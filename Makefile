@@ -13,7 +13,8 @@ QUIET_BUILD = | { grep -v '^\[ *[0-9]*%\] Built target' || true; }
 # The toolchain is read at the first configure only; naming it again draws an "unused" warning.
 TOOLCHAIN = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake)
 
-.PHONY: all deps configure build dist native test test-cross test-native fuzz demo bench clean
+.PHONY: all deps configure build dist native test test-cross test-native fuzz demo bench \
+  screenshots clean
 
 all: build
 
@@ -49,6 +50,14 @@ test: test-native fuzz test-cross
 
 demo: build
 	@scripts/demo.sh $(BUILD)
+
+# The pictures the README shows, taken by the screenshot tests on Xvfb, into docs/screenshots/.
+DOC_SCREENSHOTS = start.png setup_dialog.png
+screenshots: build
+	@scripts/wine-template.sh $(BUILD)/wine
+	@cd $(BUILD) && PW_WINE_ROOT=$(CURDIR)/$(BUILD)/wine ctest -R '_screenshot_test$$' --output-on-failure
+	@mkdir -p docs/screenshots
+	@for f in $(DOC_SCREENSHOTS); do cp $(BUILD)/screenshots/$$f docs/screenshots/ && echo docs/screenshots/$$f; done
 
 bench: build native
 	@scripts/bench.sh $(BUILD) $(NATIVE)

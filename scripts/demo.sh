@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The demo: builds a simulated PC in BUILD/demo and plays the story in it (pwdemo): Palm
 # Desktop out of the box, Tasks through the dispatcher, then the installer's setup dialog
-# driven as a user would and a HotSync of all four applications. It runs in a Wine prefix
-# of its own; the simulated PC stays behind for a look.
+# driven as a user would and a HotSync of all four applications; then the configuration
+# program, started as a user would, whose pages are photographed into BUILD/demo/. It runs
+# in a Wine prefix of its own, on an Xvfb display (the screenshots need a real one), with
+# the fonts of the test prefix; the simulated PC stays behind for a look.
 #   demo.sh BUILD
 set -eu
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -12,7 +14,10 @@ demo=$build/testbed/bin/pwdemo.exe
 mkdir -p "$build/demo"
 export PW_WINE_ROOT=${PW_WINE_ROOT:-$build/wine}
 driver=$build/setupapp/tests/pwx_uidriver.exe
-if [ -f "$driver" ]; then
+config_driver=$build/configapp/tests/pwl_uidriver.exe
+if [ -f "$driver" ] && [ -f "$config_driver" ]; then
+  PW_WINE_SCREEN=1 "$here/wine-run.sh" "$demo" "$build/demo" "$driver" "$config_driver"
+elif [ -f "$driver" ]; then
   "$here/wine-run.sh" "$demo" "$build/demo" "$driver"
 else
   "$here/wine-run.sh" "$demo" "$build/demo"

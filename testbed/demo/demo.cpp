@@ -1,6 +1,7 @@
 // pwdemo: plays a HotSync in a simulated PC and prints each step of the story.
-//   pwdemo <folder> [<setup UI driver>]   (the simulated PC is built in <folder>\pc and kept;
-//   either path may be given as the build machine's Unix path)
+//   pwdemo <folder> [<setup UI driver> [<configuration program UI driver>]]
+//   (the simulated PC is built in <folder>\pc and kept, the configuration program's
+//   screenshots land in <folder>; any path may be given as the build machine's Unix path)
 // One function per step, so later steps (the dispatcher at work) slot in between.
 #include <windows.h>
 
@@ -8,6 +9,7 @@
 
 #include <string>
 
+#include "command_line.h"
 #include "simulated_pc.h"
 #include "standin_abi.h"
 #include "unix_path.h"
@@ -158,11 +160,60 @@ void ShowActivityLog(const testbed::SimulatedPc& pc) {
   fputs(testbed::ReadWholeFile(path).c_str(), stdout);
 }
 
+// The test display has no window manager: popup menus and frames are then Wine's own.
+void LetWineManageNoWindows() {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0,
+                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    return;
+  }
+  static const char kNo[] = "N";
+  RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(kNo), sizeof(kNo));
+  RegCloseKey(key);
+}
+
+// A page of the configuration program and the screenshot taken of it.
+struct DemoShot {
+  const char* file;
+  const char* steps;  // driver steps that bring the page up ("" for the first page)
+};
+
+static const DemoShot kDemoShots[] = {
+    {"start.png", ""},
+    {"sync_mode.png", "click 97,100 "},  // the "Sync Mode" navigation item
+};
+
+// After the setup step: pwlinkex.exe started as a user would, each page of kDemoShots
+// brought up and photographed from the screen, then the program closed.
+bool RunConfigurationProgram(testbed::SimulatedPc& pc, const std::string& driver,
+                             const std::string& folder, const std::string& unixFolder) {
+  Heading("The configuration program pwlinkex.exe, started after the setup step");
+  LetWineManageNoWindows();
+  std::string line = testbed::QuoteArgument(driver) + " " +
+                     testbed::QuoteArgument(pc.InstallDir() + "\\pwlinkex.exe") + " -- frame";
+  for (const DemoShot& shot : kDemoShots) {
+    std::string path = folder + "\\" + shot.file;
+    DeleteFileA(path.c_str());
+    line += std::string(" ") + shot.steps + "page screenshot " + testbed::QuoteArgument(path);
+  }
+  line += " wmclose exit";
+  std::string output;
+  int code = pc.Run(line, &output);
+  fputs(output.c_str(), stdout);
+  bool ok = code == 0;
+  for (const DemoShot& shot : kDemoShots) {
+    bool saved = testbed::FileExists(folder + "\\" + shot.file);
+    printf("screenshot: %s/%s%s\n", unixFolder.c_str(), shot.file, saved ? "" : " (not saved)");
+    ok = ok && saved;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver>]\n");
+  if (argc < 2 || argc > 4) {
+    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver> [<configuration UI driver>]]\n");
     return 2;
   }
   setvbuf(stdout, nullptr, _IONBF, 0);
@@ -188,5 +239,11 @@ int main(int argc, char** argv) {
   RunHotSync(pc, "", "HotSync of all four applications through the dispatchers");
   ShowJournal(pc);
   ShowActivityLog(pc);
+  if (argc < 4) return 0;
+
+  if (!RunConfigurationProgram(pc, WindowsPathFromUnix(argv[3]), WindowsPathFromUnix(argv[1]),
+                               argv[1])) {
+    return 1;
+  }
   return 0;
 }
