@@ -188,11 +188,15 @@ StartTimes TimeStart(const std::string& program, const std::string& directory,
   return times;
 }
 
-// The loading the start-up sequence prescribes, on a fresh conduit manager and fresh
-// managers as a new process has them.
+// The loading the start-up sequence prescribes, as a new process meets it: a fresh
+// conduit manager, fresh managers and Palm libraries just loaded (their loading is not
+// counted here). Libraries kept loaded across runs make the same calls faster than any
+// start of the program can.
 double TimePlatformWork() {
   DestroyConduitManager();
   DeleteConduitDataManagers();
+  UnloadPalmLibraries(kAllPalmLibraries);
+  if (!LoadPalmLibraries(kAllPalmLibraries)) return 0.0;
   const double start = Seconds();
   GetConduitManager()->Refresh(kRefreshStandard);
   CreateConduitDataManagers();
