@@ -2,6 +2,7 @@
 #include "ux_child.h"
 
 #include "module.h"
+#include "ux_window_binding.h"
 
 const char kChildClassName[] = "UxChild_Class";
 
@@ -9,8 +10,6 @@ namespace {
 
 bool g_childClassRegistered = false;
 
-// Routes a message to its handler; returns true with `result` when the handler's answer
-// is the message's result, false when DefWindowProcA must follow.
 bool RouteChildMessage(UxChild* child, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                        LRESULT* result) {
   switch (message) {
@@ -25,13 +24,7 @@ bool RouteChildMessage(UxChild* child, HWND hwnd, UINT message, WPARAM wParam, L
     case WM_LBUTTONUP: child->OnLButtonUp(wParam, lParam); return false;
     case WM_RBUTTONDOWN: child->OnRButtonDown(wParam, lParam); return false;
     case WM_RBUTTONUP: child->OnRButtonUp(wParam, lParam); return false;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC hdc = BeginPaint(hwnd, &paint);
-      child->OnPaint(hdc);
-      EndPaint(hwnd, &paint);
-      return false;
-    }
+    case WM_PAINT: PaintWindow(child, hwnd); return false;
     case WM_SETCURSOR:
       if (!ShowHoverCursor(child, wParam, lParam)) return false;
       *result = TRUE;
@@ -48,25 +41,10 @@ bool RouteChildMessage(UxChild* child, HWND hwnd, UINT message, WPARAM wParam, L
 }  // namespace
 
 int RegisterChildClass() {
-  if (g_childClassRegistered) return 1;
-  HINSTANCE instance = ThisModule();
-  WNDCLASSA existing;
-  if (!GetClassInfoA(instance, kChildClassName, &existing)) {
-    WNDCLASSA wc = {};
-    wc.style = 0;
-    wc.lpfnWndProc = UxChild::ChildWndProc;
-    wc.cbClsExtra = 0;
-    wc.cbWndExtra = kUxWindowExtraBytes;
-    wc.hInstance = instance;
-    wc.hIcon = nullptr;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);  // shared: never destroyed
-    wc.hbrBackground = nullptr;                    // the background is never erased
-    wc.lpszMenuName = nullptr;
-    wc.lpszClassName = kChildClassName;
-    if (!RegisterClassA(&wc)) return 0;
-  }
-  g_childClassRegistered = true;
-  return 1;
+  // No background brush: a page is never erased before it paints.
+  static const UxClassAttributes kChildClass = {kChildClassName, UxChild::ChildWndProc,
+                                                nullptr};
+  return RegisterUxClass(kChildClass, &g_childClassRegistered);
 }
 
 UxChild::UxChild() {}
@@ -82,9 +60,12 @@ int UxChild::Create(HWND parent, const RECT* rect, DWORD style, DWORD exStyle) {
     width = rect->right - rect->left;
     height = rect->bottom - rect->top;
   }
-  hwnd_ = CreateWindowExA(exStyle, kChildClassName, nullptr, style | WS_CHILD, x, y, width,
-                          height, parent, nullptr, ThisModule(), this);
-  return IsWindow(hwnd_) ? 1 : 0;
+  // The window never frees a child object, so `this` is safe to use whatever the
+  // handlers did during creation.
+  HWND hwnd = CreateWindowExA(exStyle, kChildClassName, nullptr, style | WS_CHILD, x, y, width,
+                              height, parent, nullptr, ThisModule(), this);
+  hwnd_ = IsWindow(hwnd) ? hwnd : nullptr;
+  return hwnd_ ? 1 : 0;
 }
 
 LRESULT UxChild::OnCreate(WPARAM, LPARAM) { return 0; }
@@ -107,21 +88,5 @@ LRESULT UxChild::OnHScroll(WPARAM, LPARAM) { return 0; }
 LRESULT UxChild::OnVScroll(WPARAM, LPARAM) { return 0; }
 
 LRESULT CALLBACK UxChild::ChildWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) {
-    const CREATESTRUCTA* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-    UxChild* child = static_cast<UxChild*>(create->lpCreateParams);
-    if (child) {
-      // Both before any handler runs, so OnCreate can use the handle.
-      child->hwnd_ = hwnd;
-      SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(child));
-      if (child->OnCreate(wParam, lParam) == kCreateFailed) return kCreateFailed;
-    }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
-  UxChild* child = reinterpret_cast<UxChild*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (child) {
-    LRESULT result = 0;
-    if (RouteChildMessage(child, hwnd, message, wParam, lParam, &result)) return result;
-  }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return RunWindowProcedure<UxChild>(hwnd, message, wParam, lParam, RouteChildMessage);
 }

@@ -2,6 +2,7 @@
 #include "ux_frame.h"
 
 #include "module.h"
+#include "ux_window_binding.h"
 
 const char kFrameClassName[] = "UxFrame_Class";
 
@@ -9,8 +10,35 @@ namespace {
 
 bool g_frameClassRegistered = false;
 
-// Routes a message to its handler; returns true with `result` when the handler's answer
-// ends the message, false when DefWindowProcA must follow.
+// A frame whose Create is still running. Its window's WM_DESTROY leaves the object alone
+// and notes it here, so that Create can answer 0 and the object stays the caller's: freed
+// here, the caller's own delete (the program start-up's, on 0) would be a second one.
+struct PendingCreation {
+  const UxFrame* frame;
+  bool windowDestroyed;
+  PendingCreation* outer;  // a frame created while another one's Create runs
+};
+PendingCreation* g_pendingCreations = nullptr;  // innermost first; the UI thread's only
+
+PendingCreation* PendingCreationOf(const UxFrame* frame) {
+  for (PendingCreation* p = g_pendingCreations; p; p = p->outer) {
+    if (p->frame == frame) return p;
+  }
+  return nullptr;
+}
+
+// The window is going: it frees its object, unless that object's Create is still running.
+void ReleaseFrameObject(UxFrame* frame, HWND hwnd) {
+  PendingCreation* pending = PendingCreationOf(frame);
+  if (pending) {
+    pending->windowDestroyed = true;
+    UxWindowBinding::DetachIfAttached(frame, hwnd);
+    return;
+  }
+  delete frame;
+  SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+}
+
 bool RouteFrameMessage(UxFrame* frame, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                        LRESULT* result) {
   switch (message) {
@@ -24,13 +52,7 @@ bool RouteFrameMessage(UxFrame* frame, HWND hwnd, UINT message, WPARAM wParam, L
     case WM_LBUTTONUP: frame->OnLButtonUp(wParam, lParam); return false;
     case WM_RBUTTONDOWN: frame->OnRButtonDown(wParam, lParam); return false;
     case WM_RBUTTONUP: frame->OnRButtonUp(wParam, lParam); return false;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC hdc = BeginPaint(hwnd, &paint);
-      frame->OnPaint(hdc);
-      EndPaint(hwnd, &paint);
-      return false;
-    }
+    case WM_PAINT: PaintWindow(frame, hwnd); return false;
     case WM_NCHITTEST:
       // How a borderless frame makes areas draggable: the handler may answer HTCAPTION.
       *result = frame->OnNcHitTest(wParam, lParam);
@@ -52,9 +74,8 @@ bool RouteFrameMessage(UxFrame* frame, HWND hwnd, UINT message, WPARAM wParam, L
       return true;
     case WM_DESTROY:
       frame->OnDestroy(wParam, lParam);
-      // The window owns its object; detached here, so WM_NCDESTROY finds none.
-      delete frame;
-      SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+      // Detached here, so WM_NCDESTROY finds no object.
+      ReleaseFrameObject(frame, hwnd);
       return false;
     default:
       return false;
@@ -64,25 +85,10 @@ bool RouteFrameMessage(UxFrame* frame, HWND hwnd, UINT message, WPARAM wParam, L
 }  // namespace
 
 int RegisterFrameClass() {
-  if (g_frameClassRegistered) return 1;
-  HINSTANCE instance = ThisModule();
-  WNDCLASSA existing;
-  if (!GetClassInfoA(instance, kFrameClassName, &existing)) {
-    WNDCLASSA wc = {};
-    wc.style = 0;
-    wc.lpfnWndProc = UxFrame::FrameWndProc;
-    wc.cbClsExtra = 0;
-    wc.cbWndExtra = kUxWindowExtraBytes;
-    wc.hInstance = instance;
-    wc.hIcon = nullptr;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);  // shared: never destroyed
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));  // stock
-    wc.lpszMenuName = nullptr;
-    wc.lpszClassName = kFrameClassName;
-    if (!RegisterClassA(&wc)) return 0;
-  }
-  g_frameClassRegistered = true;
-  return 1;
+  static const UxClassAttributes kFrameClass = {
+      kFrameClassName, UxFrame::FrameWndProc,
+      static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH))};  // stock
+  return RegisterUxClass(kFrameClass, &g_frameClassRegistered);
 }
 
 UxFrame::UxFrame() {}
@@ -98,14 +104,26 @@ int UxFrame::Create(HWND parent, DWORD style, const RECT* rect, const char* titl
     width = rect->right - rect->left;
     height = rect->bottom - rect->top;
   }
+  // Until this returns, a destroyed window leaves this object alive (see ReleaseFrameObject),
+  // so every use of `this` below is safe.
+  PendingCreation pending = {this, false, g_pendingCreations};
+  g_pendingCreations = &pending;
   HWND hwnd = CreateWindowExA(0, kFrameClassName, title, style, x, y, width, height, parent,
                               nullptr, ThisModule(), this);
-  // Creation either succeeded (the window now owns this object) or failed before or at
-  // WM_CREATE (the object was never kept): either way it is alive here.
-  hwnd_ = hwnd;
-  if (!IsWindow(hwnd_)) return 0;
-  ShowWindow(hwnd_, SW_SHOW);
-  UpdateWindow(hwnd_);
+  bool live = !pending.windowDestroyed && IsWindow(hwnd);
+  if (live) {
+    // Attached already at WM_CREATE; stored again for a class the module registered itself,
+    // whose procedure attaches nothing.
+    hwnd_ = hwnd;
+    ShowWindow(hwnd, SW_SHOW);
+    UpdateWindow(hwnd);
+    live = !pending.windowDestroyed;  // a handler may destroy it while it is shown
+  }
+  g_pendingCreations = pending.outer;
+  if (!live) {
+    hwnd_ = nullptr;
+    return 0;
+  }
   return 1;
 }
 
@@ -142,27 +160,5 @@ LRESULT UxFrame::OnEraseBkgnd(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK UxFrame::FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) {
-    const CREATESTRUCTA* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-    UxFrame* frame = static_cast<UxFrame*>(create->lpCreateParams);
-    if (frame) {
-      // Both before any handler runs, so OnCreate can use the handle.
-      frame->hwnd_ = hwnd;
-      SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
-      if (frame->OnCreate(wParam, lParam) == kCreateFailed) {
-        // The failed window is destroyed next; its WM_DESTROY must not free the object,
-        // which stays with the caller of Create.
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-        frame->hwnd_ = nullptr;
-        return kCreateFailed;
-      }
-    }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
-  UxFrame* frame = reinterpret_cast<UxFrame*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (frame) {
-    LRESULT result = 0;
-    if (RouteFrameMessage(frame, hwnd, message, wParam, lParam, &result)) return result;
-  }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return RunWindowProcedure<UxFrame>(hwnd, message, wParam, lParam, RouteFrameMessage);
 }

@@ -8,15 +8,25 @@
 
 extern const char kFrameClassName[];  // "UxFrame_Class"
 
-// Heap objects only: FrameWndProc deletes the object when its window is destroyed. When
-// Create returns 0 the window never took the object and the caller still owns it.
+// Heap objects only: the window owns its object and FrameWndProc deletes it when the
+// window is destroyed.
+//
+// Who owns the object after Create:
+// - Create returned 1: the window lives and owns the object; never delete it yourself.
+// - Create returned 0: no window is left and the object is the caller's, alive, to delete
+//   once. This holds for every way creation can fail: the class or the window could not
+//   be made, OnCreate answered kCreateFailed, or a handler destroyed the window before
+//   Create returned (its OnDestroy ran, but the object was not freed).
+// A window of UxFrame_Class made with CreateWindowExA directly owns its object from
+// WM_CREATE on, also when it is destroyed during that call: such a caller touches the
+// object afterwards only while IsWindow says the window lives.
 class UxFrame : public UxWin {
  public:
   UxFrame();
   ~UxFrame() override;
 
   // Creates and shows the window; a null rectangle means the system's default position and
-  // size. Returns 1, or 0 when the class or the window could not be made.
+  // size. Returns 1, or 0 when no window is left (see above for who owns the object).
   virtual int Create(HWND parent, DWORD style, const RECT* rect, const char* title);  // slot 2
 
   // Every handler gets the message's wParam and lParam (OnPaint the paint DC).

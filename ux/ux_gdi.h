@@ -23,8 +23,9 @@ class GdiObject {
     handle_ = nullptr;
     return handle;
   }
+  // Deletes the object held, unless it is `handle` itself.
   void Reset(Handle handle = nullptr) {
-    if (handle_) DeleteObject(handle_);
+    if (handle_ && handle_ != handle) DeleteObject(handle_);
     handle_ = handle;
   }
 
@@ -39,7 +40,9 @@ typedef GdiObject<HBITMAP> OwnedBitmap;
 typedef GdiObject<HRGN> OwnedRegion;
 
 // Selects an object into a device context and puts the previous one back at scope end, so
-// the object can be deleted afterwards (a selected object can't be).
+// the object can be deleted afterwards (a selected object can't be). Not for regions:
+// selecting one answers a region kind, not a previous object. Declare it after the owned
+// object it selects, so it goes first.
 class SelectGuard {
  public:
   SelectGuard(HDC hdc, HGDIOBJ object)

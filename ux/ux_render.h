@@ -27,7 +27,8 @@ extern UxRender g_uxRender;
 // The reference way reads pixel by pixel (GetPixel) ...
 HRGN BuildSkinRegion(HWND window, HBITMAP skin);
 // ... this one reads the bits once (GetDIBits) and builds the region in one call
-// (ExtCreateRegion); same pixel set.
+// (ExtCreateRegion); same pixel set. The bitmap must not be selected into a device context
+// meanwhile. A bitmap without any span gives an empty region, not null.
 HRGN BuildSkinRegionFromBits(HWND window, HBITMAP skin);
 
 // One text button: a white 8-pixel box at the left (a black centre and a yellow label when

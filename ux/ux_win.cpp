@@ -28,6 +28,7 @@ void UxWin::DetachFromWindowData() {
 
 void UxWin::SetHoverCursor(HCURSOR cursor) {
   hoverCursor_ = cursor;
+  if (!cursor && hwnd_) cursor = reinterpret_cast<HCURSOR>(GetClassLongPtrA(hwnd_, GCLP_HCURSOR));
   SetCursor(cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW));
 }
 

@@ -36,6 +36,8 @@ class UxWin {
   HWND hwnd_;  // not owned: the window owns itself
 
  private:
+  friend class UxWindowBinding;  // attaches and detaches the handle
+
   HCURSOR hoverCursor_;  // shared cursor, not owned; null: the class cursor
 };
 

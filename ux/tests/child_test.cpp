@@ -186,6 +186,9 @@ TEST_F(ChildTest, OnCreateFailingFailsTheCreation) {
   child_->answers.Set("OnCreate", kCreateFailed);
   EXPECT_EQ(0, child_->Create(parent_.get(), &kChildRect, WS_VISIBLE, 0));
   EXPECT_EQ(0, log_.Count("~"));
+  // As for frames: no handler runs after a failed OnCreate, and no handle is kept.
+  EXPECT_EQ(0, log_.Count("OnDestroy"));
+  EXPECT_EQ(nullptr, child_->Handle());
 }
 
 TEST_F(ChildTest, DestroyingTheWindowLeavesTheObjectToItsCreator) {

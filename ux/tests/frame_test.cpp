@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "module.h"
+#include "pixel_surface.h"
 #include "window_recorder.h"
 
 namespace {
@@ -58,6 +59,7 @@ const RoutingCase kFrameRouting[] = {
     {"dblclk", WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 2), "", 0, 0},
     {"hscroll", WM_HSCROLL, 1, 0, "", 0, 0},
     {"drawitem_not_routed", WM_DRAWITEM, 0, 0, "", 0, 0},
+    {"erase", WM_ERASEBKGND, 0, 0, "OnEraseBkgnd", 5, 5},
 };
 
 TEST_F(FrameTest, EachMessageReachesItsHandlerWithItsArguments) {
@@ -198,6 +200,75 @@ TEST_F(FrameTest, DeletingTheObjectFirstDetachesItFromItsWindow) {
   SendMessageA(hwnd_, WM_COMMAND, 1, 0);
   DestroyWindow(hwnd_);
   EXPECT_TRUE(log_.Empty());
+}
+
+// A handler that destroys the window during Create: the window's WM_DESTROY must not free
+// the object, because Create answers 0 and the caller deletes it then (once).
+TEST_F(FrameTest, WindowDestroyedDuringCreateLeavesTheObjectToTheCaller) {
+  for (const char* handler : {"OnCreate", "OnSize", "OnPaint"}) {
+    SCOPED_TRACE(handler);
+    log_.Clear();
+    RecordingFrame* frame = new RecordingFrame(&log_);
+    frame->destroyIn = handler;
+    EXPECT_EQ(0, frame->Create(nullptr, WS_POPUP, &kFrameRect, "destroyed while created"));
+    EXPECT_EQ(1, log_.Count(handler));
+    EXPECT_EQ(1, log_.Count("OnDestroy"));
+    EXPECT_EQ(0, log_.Count("~"));
+    EXPECT_EQ(0, log_.Count("OnNcDestroy"));
+    EXPECT_EQ(nullptr, frame->Handle());
+    EXPECT_FALSE(IsWindow(frame->handleInOnCreate));
+    delete frame;  // as the program start-up does when Create answers 0
+    EXPECT_EQ(1, log_.Count("~"));
+  }
+}
+
+// A frame made while another frame's Create runs (as the start-up progress window is made
+// in the wizard frame's OnCreate) is owned by its own window as usual.
+TEST_F(FrameTest, FrameCreatedInsideAnotherCreateIsOwnedByItsWindow) {
+  CallLog innerLog;
+  class OuterFrame : public RecordingFrame {
+   public:
+    OuterFrame(CallLog* log, CallLog* innerLog) : RecordingFrame(log), innerLog_(innerLog) {}
+    LRESULT OnCreate(WPARAM w, LPARAM l) override {
+      RecordingFrame* inner = new RecordingFrame(innerLog_);
+      RECT rect = {0, 0, 50, 40};
+      if (inner->Create(nullptr, WS_POPUP, &rect, "inner") == 1) {
+        DestroyWindow(inner->Handle());  // frees it
+      }
+      return RecordingFrame::OnCreate(w, l);
+    }
+    CallLog* innerLog_;
+  };
+  OuterFrame* outer = new OuterFrame(&log_, &innerLog);
+  ASSERT_EQ(1, outer->Create(nullptr, WS_POPUP, &kFrameRect, "outer"));
+  hwnd_ = outer->Handle();
+  EXPECT_EQ(1, innerLog.Count("OnDestroy"));
+  EXPECT_EQ(1, innerLog.Count("~"));
+  EXPECT_TRUE(IsWindow(hwnd_));
+  EXPECT_EQ(0, log_.Count("~"));
+}
+
+// WM_ERASEBKGND with a memory DC as the paint DC: the default erases with the class brush
+// (light grey) as DefWindowProcA did before; an override answering 1 leaves the pixels.
+TEST_F(FrameTest, EraseBackgroundDefaultUsesTheClassBrushAnOverrideKeepsThePixels) {
+  const COLORREF kRed = RGB(255, 0, 0);
+  const COLORREF kLightGrey = RGB(192, 192, 192);
+  RecordingFrame* frame = MakeFrame();
+  hwnd_ = frame->Handle();
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  RECT all = {0, 0, client.right, client.bottom};
+  {
+    uxtest::PixelSurface surface(client.right, client.bottom, kRed);
+    EXPECT_NE(0, SendMessageA(hwnd_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(surface.Dc()), 0));
+    EXPECT_EQ(0, surface.CountOther(all, kLightGrey));
+  }
+  frame->answers.Set("OnEraseBkgnd", 1);
+  {
+    uxtest::PixelSurface surface(client.right, client.bottom, kRed);
+    EXPECT_EQ(1, SendMessageA(hwnd_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(surface.Dc()), 0));
+    EXPECT_EQ(0, surface.CountOther(all, kRed));
+  }
 }
 
 }  // namespace

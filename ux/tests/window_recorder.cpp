@@ -35,15 +35,23 @@ bool Answers::Get(const std::string& handler, LRESULT* answer) const {
 #define PW_RECORD(Class, Base, Name)                     \
   LRESULT Class::Name(WPARAM w, LPARAM l) {              \
     log_->Add(#Name, w, l);                              \
+    DestroyIfAsked(#Name);                               \
     LRESULT answer = 0;                                  \
     if (answers.Get(#Name, &answer)) return answer;      \
     return Base::Name(w, l);                             \
   }
 
+void RecordingFrame::DestroyIfAsked(const char* handler) {
+  if (destroyIn == handler) DestroyWindow(Handle());
+}
+
+void RecordingChild::DestroyIfAsked(const char*) {}
+
 LRESULT RecordingFrame::OnCreate(WPARAM w, LPARAM l) {
   handleInOnCreate = Handle();
   userDataInOnCreate = GetWindowLongPtrA(Handle(), GWLP_USERDATA);
   log_->Add("OnCreate", w, l);
+  DestroyIfAsked("OnCreate");
   LRESULT answer = 0;
   if (answers.Get("OnCreate", &answer)) return answer;
   return UxFrame::OnCreate(w, l);
@@ -62,9 +70,14 @@ PW_RECORD(RecordingFrame, UxFrame, OnNcDestroy)
 PW_RECORD(RecordingFrame, UxFrame, OnDestroy)
 PW_RECORD(RecordingFrame, UxFrame, OnNotify)
 PW_RECORD(RecordingFrame, UxFrame, OnClose)
+PW_RECORD(RecordingFrame, UxFrame, OnEraseBkgnd)
 
 LRESULT RecordingFrame::OnPaint(HDC hdc) {
   log_->Add("OnPaint", reinterpret_cast<WPARAM>(hdc), 0);
+  if (destroyIn == "OnPaint") {
+    DestroyWindow(Handle());
+    return 0;  // the base's fill needs the window
+  }
   return UxFrame::OnPaint(hdc);
 }
 

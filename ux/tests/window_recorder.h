@@ -68,12 +68,17 @@ class RecordingFrame : public UxFrame {
   LRESULT OnDestroy(WPARAM w, LPARAM l) override;
   LRESULT OnNotify(WPARAM w, LPARAM l) override;
   LRESULT OnClose(WPARAM w, LPARAM l) override;
+  LRESULT OnEraseBkgnd(WPARAM w, LPARAM l) override;
+
+  // The handler that destroys its own window after recording ("" for none).
+  std::string destroyIn;
 
   // What OnCreate saw: its own handle and the window's user data.
   HWND handleInOnCreate = nullptr;
   LONG_PTR userDataInOnCreate = 0;
 
  private:
+  void DestroyIfAsked(const char* handler);
   CallLog* log_;  // not owned
 };
 
@@ -99,6 +104,7 @@ class RecordingChild : public UxChild {
   LRESULT OnVScroll(WPARAM w, LPARAM l) override;
 
  private:
+  void DestroyIfAsked(const char* handler);
   CallLog* log_;  // not owned
 };
 

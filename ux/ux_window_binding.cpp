@@ -1,0 +1,46 @@
+// The window binding both procedures share, and the registration of their classes.
+#include "ux_window_binding.h"
+
+#include "module.h"
+
+int RegisterUxClass(const UxClassAttributes& attributes, bool* registered) {
+  if (*registered) return 1;
+  HINSTANCE instance = ThisModule();
+  WNDCLASSA existing;
+  if (!GetClassInfoA(instance, attributes.name, &existing)) {
+    WNDCLASSA wc = {};
+    wc.style = 0;
+    wc.lpfnWndProc = attributes.procedure;
+    wc.cbClsExtra = 0;
+    wc.cbWndExtra = kUxWindowExtraBytes;
+    wc.hInstance = instance;
+    wc.hIcon = nullptr;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);  // shared: never destroyed
+    wc.hbrBackground = attributes.background;
+    wc.lpszMenuName = nullptr;
+    wc.lpszClassName = attributes.name;
+    if (!RegisterClassA(&wc)) return 0;
+  }
+  *registered = true;
+  return 1;
+}
+
+void* UxWindowBinding::CreationObject(LPARAM lParam) {
+  const CREATESTRUCTA* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+  return create ? create->lpCreateParams : nullptr;
+}
+
+void UxWindowBinding::Attach(UxWin* object, HWND hwnd) {
+  object->hwnd_ = hwnd;
+  SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
+}
+
+void UxWindowBinding::DetachIfAttached(UxWin* object, HWND hwnd) {
+  if (ObjectOf(hwnd) != object) return;
+  SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+  object->hwnd_ = nullptr;
+}
+
+UxWin* UxWindowBinding::ObjectOf(HWND hwnd) {
+  return reinterpret_cast<UxWin*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+}
