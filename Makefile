@@ -13,8 +13,8 @@ QUIET_BUILD = | { grep -v '^\[ *[0-9]*%\] Built target' || true; }
 # The toolchain is read at the first configure only; naming it again draws an "unused" warning.
 TOOLCHAIN = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake)
 
-.PHONY: all deps configure build dist native test test-cross test-native fuzz demo bench \
-  screenshots clean
+.PHONY: all deps configure build dist native test test-cross test-native fuzz demo bench clean \
+  help-screenshots screenshots
 
 all: build
 
@@ -30,6 +30,11 @@ build: configure
 
 dist: build
 	@ls $(BUILD)/dist
+
+# The help's pictures: the tests' screenshots (build/screenshots/) copied into
+# docs/screenshots/, where they are committed.
+help-screenshots:
+	@cmake --build $(BUILD) --target help-screenshots
 
 native: deps
 	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DPW_SANITIZE=ON -DPW_WERROR=$(WERROR) \

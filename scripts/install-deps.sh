@@ -2,7 +2,8 @@
 # Installs what building and testing need on Debian 12: the MinGW-w64 cross compiler,
 # 32-bit Wine, Xvfb for the screenshot test, the fonts the Wine prefixes get
 # (scripts/wine-fonts.sh), GoogleTest sources, clang for fuzzing and TinyXML-2 for the XML
-# benchmark. Does nothing when everything is there.
+# benchmark, NSIS for the installer and chmcmd (fp-utils) for the help file. Does nothing
+# when everything is there.
 set -eu
 need=()
 have() { command -v "$1" >/dev/null 2>&1; }
@@ -21,6 +22,8 @@ pkg_missing libclang-rt-dev && need+=(libclang-rt-dev)
 pkg_missing libgtest-dev && need+=(libgtest-dev)
 pkg_missing libtinyxml2-dev && need+=(libtinyxml2-dev)
 have flock || need+=(util-linux)
+have makensis || need+=(nsis)
+have chmcmd || need+=(fp-utils)
 
 [ ${#need[@]} -eq 0 ] && exit 0
 echo "Installing: ${need[*]}"

@@ -40,6 +40,9 @@ cp -al "$template/." "$clone/"
   xargs -0 -r cp -a --parents --remove-destination -t "$clone") || exit 1
 
 export WINEPREFIX=$clone WINEDEBUG=${WINEDEBUG:--all}
+# Start menu entries that programs make (the installer's) stay inside the prefix: no menu
+# entries on the host's desktop.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 # Glyph advances from the fonts' own hinting, as Windows GDI lays text out; FreeType's
 # default rounds the unhinted widths and makes small text wider than on Windows.
 export FREETYPE_PROPERTIES=${FREETYPE_PROPERTIES:-truetype:interpreter-version=35}

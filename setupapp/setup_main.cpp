@@ -1,5 +1,6 @@
 // PWxSetup.exe: checks its arguments and runs the setup dialog.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <stdlib.h>
 
@@ -19,6 +20,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   g_instance = instance;
   // Wrong arguments: nothing is shown and nothing changes.
   if (!IsSetupCommandLine(__argc, __argv)) return kExitBadArguments;
+
+  // The manifest asks for common controls 6: its classes must be registered before the
+  // dialog creates its buttons and combo box.
+  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
 
   PWxSetupDlg dialog;
   dialog.DoModal(nullptr, g_instance, IDD_SETUP);

@@ -1,9 +1,13 @@
 // pwdemo: plays a HotSync in a simulated PC and prints each step of the story.
-//   pwdemo <folder> [<setup UI driver> [<configuration program UI driver>]]
-//   (the simulated PC is built in <folder>\pc and kept, the configuration program's
-//   screenshots land in <folder>; any path may be given as the build machine's Unix path)
-// One function per step, so later steps (the dispatcher at work) slot in between.
+//   pwdemo <folder> [<setup UI driver> [<installer> [<configuration program UI driver>]]]
+// (the simulated PC is built in <folder>\pc and kept; every path may be given as the build
+// machine's Unix path). With the installer ("-" for none), Pairwell Ex is installed by it
+// and the story ends with its uninstaller; without, build/dist/ is copied. With the
+// configuration program's driver, the program is started after the setup step and its
+// pages are photographed into <folder> (the demo then needs a real display).
+// One function per step, so later steps (the configuration program at work) slot in between.
 #include <windows.h>
+#include <shlwapi.h>
 
 #include <stdio.h>
 
@@ -12,6 +16,7 @@
 #include "command_line.h"
 #include "simulated_pc.h"
 #include "standin_abi.h"
+#include "uninstaller_wait.h"
 #include "unix_path.h"
 
 namespace {
@@ -42,11 +47,13 @@ Fn Resolve(HMODULE module, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-void BuildPc(testbed::SimulatedPc& pc) {
+const char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\PairwellEx";
+
+void BuildPc(testbed::SimulatedPc& pc, bool copyProduct) {
   Heading("Simulated PC");
   pc.InstallPalmDesktop(kPalmDesktopVersion);
   pc.AddUser(kDemoUserId, kDemoUser);
-  pc.InstallProduct();
+  if (copyProduct) pc.InstallProduct();
   printf("folder:        %s\n", pc.Root().c_str());
   printf("Palm Desktop:  %s (version %s)\n", pc.PalmDir().c_str(), kPalmDesktopVersion);
   printf("HotSync user:  %s (id %lu)\n", kDemoUser, kDemoUserId);
@@ -144,6 +151,62 @@ bool RunSetupAsUser(testbed::SimulatedPc& pc, const std::string& driver) {
   return code == 0;
 }
 
+void ShowInstallDir(const testbed::SimulatedPc& pc) {
+  Heading("Installation folder");
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((pc.InstallDir() + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    printf("(no folder %s)\n", pc.InstallDir().c_str());
+    return;
+  }
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) printf("%s\n", found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+std::string UninstallValue(const char* name) {
+  char value[1024] = "";
+  DWORD size = sizeof value;
+  if (SHGetValueA(HKEY_CURRENT_USER, kUninstallKey, name, nullptr, value, &size) != ERROR_SUCCESS)
+    return "";
+  return value;
+}
+
+void ShowUninstallEntry() {
+  Heading("Apps / Programs and Features (the current user's uninstall entry)");
+  static const char* const kNames[] = {"DisplayName", "DisplayVersion", "Publisher",
+                                       "InstallLocation", "UninstallString",
+                                       "QuietUninstallString"};
+  if (UninstallValue("DisplayName").empty()) {
+    printf("(no entry)\n");
+    return;
+  }
+  for (const char* name : kNames) printf("%-21s %s\n", name, UninstallValue(name).c_str());
+}
+
+// The installer run silently: files, Start menu, uninstall entry and the saved
+// registrations; no dialog and no registration changed.
+bool InstallSilently(testbed::SimulatedPc& pc, const std::string& installer) {
+  Heading("The installer, silently: PairwellEx-setup.exe /S");
+  // NSIS wants /D last and unquoted.
+  int code = pc.Run("\"" + installer + "\" /S /D=" + pc.InstallDir(), nullptr, 120000);
+  printf("installer ended with %d\n", code);
+  return code == 0;
+}
+
+// The uninstall entry's quiet command, as "Apps" would run it.
+bool UninstallSilently(testbed::SimulatedPc& pc) {
+  Heading("The uninstaller, silently (the uninstall entry's QuietUninstallString)");
+  std::string command = UninstallValue("QuietUninstallString");
+  printf("%s\n", command.c_str());
+  if (command.empty()) return false;
+  int code = pc.Run(command, nullptr, 120000);
+  WaitForUninstallerCopy(60000);
+  printf("uninstaller ended with %d\n", code);
+  return code == 0;
+}
+
 void ShowSettings(const testbed::SimulatedPc& pc) {
   Heading("corvane.ini");
   std::string path = pc.InstallDir() + "\\corvane.ini";
@@ -212,18 +275,31 @@ bool RunConfigurationProgram(testbed::SimulatedPc& pc, const std::string& driver
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 4) {
-    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver> [<configuration UI driver>]]\n");
+  if (argc < 2 || argc > 5) {
+    fprintf(stderr,
+            "usage: pwdemo <folder> [<setup UI driver> [<installer> [<configuration UI "
+            "driver>]]]\n");
     return 2;
   }
   setvbuf(stdout, nullptr, _IONBF, 0);
+  const bool hasInstaller = argc >= 4 && std::string(argv[3]) != "-";
+  const std::string installerPath = hasInstaller ? WindowsPathFromUnix(argv[3]) : "";
+  const char* installer = hasInstaller ? installerPath.c_str() : nullptr;
+  SHDeleteKeyA(HKEY_CURRENT_USER, kUninstallKey);
   testbed::SimulatedPc pc("pc", WindowsPathFromUnix(argv[1]));
   pc.Keep();
-  BuildPc(pc);
+  BuildPc(pc, installer == nullptr);
   if (!RegisterPalmConduits(pc)) return 1;
   ShowRegistrations(pc);
   RunHotSync(pc, "", "HotSync of all four applications, out of the box");
   ShowJournal(pc);
+
+  if (installer) {
+    if (!InstallSilently(pc, installer)) return 1;
+    ShowInstallDir(pc);
+    ShowUninstallEntry();
+    ShowRegistrations(pc);
+  }
 
   if (!RegisterTasksDispatcher(pc)) return 1;
   ShowRegistrations(pc);
@@ -239,11 +315,20 @@ int main(int argc, char** argv) {
   RunHotSync(pc, "", "HotSync of all four applications through the dispatchers");
   ShowJournal(pc);
   ShowActivityLog(pc);
-  if (argc < 4) return 0;
-
-  if (!RunConfigurationProgram(pc, WindowsPathFromUnix(argv[3]), WindowsPathFromUnix(argv[1]),
-                               argv[1])) {
+  if (argc == 5 && !RunConfigurationProgram(pc, WindowsPathFromUnix(argv[4]),
+                                            WindowsPathFromUnix(argv[1]), argv[1])) {
     return 1;
   }
+  if (!installer) return 0;
+
+  Heading("Before the uninstall");
+  ShowRegistrations(pc);
+  if (!UninstallSilently(pc)) return 1;
+  Heading("After the uninstall");
+  ShowRegistrations(pc);
+  ShowInstallDir(pc);
+  ShowUninstallEntry();
+  RunHotSync(pc, "", "HotSync of all four applications after the uninstall");
+  ShowJournal(pc);
   return 0;
 }

@@ -1,0 +1,87 @@
+# Opens the built pwxhelp.chm with chmls (the CHM's own directory): the default topic that
+# the configuration program's F1 and Help item open, every page of the table of contents and
+# every link and picture of every page must be inside the file; no page may show a picture
+# that is not there.
+#   -DCHMLS= -DCHM= -DWORK_DIR=
+cmake_minimum_required(VERSION 3.20)
+set(failures "")
+macro(fail text)
+  string(APPEND failures "  ${text}\n")
+endmacro()
+
+execute_process(COMMAND ${CHMLS} -n -p list ${CHM} RESULT_VARIABLE result OUTPUT_VARIABLE listing)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "chmls can't read ${CHM}")
+endif()
+# The directory lists names as /page.html.
+string(REGEX MATCHALL "/[^ \t\r\n]+" names "${listing}")
+set(contents "")
+foreach(name IN LISTS names)
+  string(SUBSTRING "${name}" 1 -1 entry)
+  list(APPEND contents "${entry}")
+endforeach()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+execute_process(COMMAND ${CHMLS} extractall ${CHM} ${WORK_DIR} OUTPUT_QUIET RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "chmls can't extract ${CHM}")
+endif()
+
+# What F1 opens: the default topic, stored in the project's #SYSTEM data.
+if(NOT "index.html" IN_LIST contents)
+  fail("the default topic index.html is missing")
+endif()
+file(READ "${WORK_DIR}/#SYSTEM" system HEX)
+string(HEX "index.html" defaultTopicHex)
+string(TOLOWER "${defaultTopicHex}" defaultTopicHex)
+string(FIND "${system}" "${defaultTopicHex}" at)
+if(at LESS 0)
+  fail("#SYSTEM names no default topic index.html")
+endif()
+
+file(READ ${WORK_DIR}/toc.hhc toc)
+string(REGEX MATCHALL "name=\"Local\" value=\"[^\"]+\"" locals "${toc}")
+list(LENGTH locals tocCount)
+if(tocCount LESS 11)
+  fail("the table of contents has only ${tocCount} entries")
+endif()
+foreach(local IN LISTS locals)
+  string(REGEX REPLACE ".*value=\"([^\"#]+).*" "\\1" page "${local}")
+  if(NOT page IN_LIST contents)
+    fail("the table of contents names ${page}, which is not in the file")
+  endif()
+endforeach()
+
+foreach(entry IN LISTS contents)
+  if(NOT entry MATCHES "\\.html$")
+    continue()
+  endif()
+  file(READ ${WORK_DIR}/${entry} text)
+  if(text MATCHES "<!--picture:")
+    fail("${entry} still holds a picture marker")
+  endif()
+  string(REGEX MATCHALL "(href|src)=\"[^\"]+\"" links "${text}")
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "(href|src)=\"([^\"#]*).*" "\\2" target "${link}")
+    if(target STREQUAL "" OR target MATCHES "^(http|mailto):")
+      continue()
+    endif()
+    if(NOT target IN_LIST contents)
+      fail("${entry} links to ${target}, which is not in the file")
+    endif()
+  endforeach()
+endforeach()
+
+# Every page topic of the configuration program has its page.
+foreach(page start.html sync_target.html sync_mode.html options.html advanced.html
+        setup_dialog.html sync_modes.html logs.html troubleshooting.html uninstall.html)
+  if(NOT page IN_LIST contents)
+    fail("the topic ${page} is missing")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "pwxhelp.chm:\n${failures}")
+endif()
+message(STATUS "pwxhelp.chm: ${tocCount} topics, every link resolves")

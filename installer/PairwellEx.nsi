@@ -1,0 +1,274 @@
+; Pairwell Ex installer and uninstaller: per user, without administrator rights, into the
+; user's own program folder, because the dispatchers write their settings, preferences and
+; log beside themselves and HotSync's conduit registry that the product changes is the user's.
+; Built by makensis with PW_VERSION, PW_VERSION4, PW_DIST, PW_ICON and PW_OUTFILE defined.
+Unicode true
+!include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "FileFunc.nsh"
+
+!define PRODUCT "Pairwell Ex"
+!define PUBLISHER "Pairwell"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\PairwellEx"
+!define SAVED_FILE "saved-conduits.txt"
+!define UNINSTALLER "uninstall.exe"
+!define CONFIG_CLASS "UxFrame_Class"
+; Exit codes of a silent run.
+!define EXIT_CANNOT_WRITE 3
+!define EXIT_PROGRAM_RUNNING 4
+!define EXIT_FILES_LEFT 5
+
+Name "${PRODUCT}"
+OutFile "${PW_OUTFILE}"
+RequestExecutionLevel user
+InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+SetCompressor /SOLID lzma
+ShowInstDetails show
+ShowUninstDetails show
+BrandingText "${PRODUCT} ${PW_VERSION}"
+
+VIProductVersion "${PW_VERSION4}"
+VIFileVersion "${PW_VERSION4}"
+VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} installer"
+VIAddVersionKey /LANG=1033 "FileVersion" "${PW_VERSION4}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${PW_VERSION}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "OriginalFilename" "PairwellEx-${PW_VERSION}-setup.exe"
+
+!define MUI_ICON "${PW_ICON}"
+!define MUI_UNICON "${PW_ICON}"
+!define MUI_ABORTWARNING
+
+!define MUI_WELCOMEPAGE_TEXT "This will install ${PRODUCT} ${PW_VERSION} for you.$\r$\n$\r$\n\
+${PRODUCT} lets each of your handheld's Contacts, Calendar, Tasks and Notes synchronise with \
+Palm Desktop, with Microsoft Outlook, or with both at each HotSync.$\r$\n$\r$\n\
+No administrator rights are needed. Please close HotSync Manager before you continue."
+!insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE CheckFolderLeave
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\pwlinkex.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT} now"
+!define MUI_FINISHPAGE_RUN_NOTCHECKED
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\pwxhelp.chm"
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "Show the help"
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_COMPONENTSPAGE_TEXT_TOP "Your settings (corvane.ini), your sync modes (pwxuser.xml) and \
+the activity log (pwlinkex.log) are kept unless you tick the box below."
+!define MUI_COMPONENTSPAGE_TEXT_COMPLIST "Also remove:"
+!define MUI_COMPONENTSPAGE_NODESC
+!insertmacro MUI_UNPAGE_COMPONENTS
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+
+Var HotSyncFound
+
+; --- installing ---------------------------------------------------------------------------
+
+; A folder is usable when a file can be created in it (it is created when missing).
+Function CheckFolder
+  ClearErrors
+  CreateDirectory "$INSTDIR"
+  FileOpen $0 "$INSTDIR\pwx-write-test.tmp" w
+  ${If} ${Errors}
+    MessageBox MB_OK|MB_ICONSTOP "You cannot write to the folder$\r$\n$INSTDIR$\r$\n$\r$\n\
+${PRODUCT} writes its settings and log beside itself. Please choose a folder of your own." /SD IDOK
+    ${If} ${Silent}
+      SetErrorLevel ${EXIT_CANNOT_WRITE}
+      Quit
+    ${EndIf}
+    Abort
+  ${EndIf}
+  FileClose $0
+  Delete "$INSTDIR\pwx-write-test.tmp"
+FunctionEnd
+
+Function CheckFolderLeave
+  Call CheckFolder
+FunctionEnd
+
+Function .onInit
+  SetShellVarContext current
+  ; The tool's own check: condmgr.dll found where the product will look for it.
+  InitPluginsDir
+  File "/oname=$PLUGINSDIR\PWxReg.exe" "${PW_DIST}/PWxReg.exe"
+  nsExec::ExecToStack '"$PLUGINSDIR\PWxReg.exe" check'
+  Pop $0
+  Pop $1
+  ${If} $0 == 0
+    StrCpy $HotSyncFound 1
+  ${Else}
+    StrCpy $HotSyncFound 0
+    MessageBox MB_YESNO|MB_ICONEXCLAMATION "HotSync was not found on this computer: Palm Desktop \
+(4.1.2 or later) does not seem to be installed.$\r$\n$\r$\n\
+${PRODUCT} can be installed now; its conduits are registered when you start it after \
+installing Palm Desktop.$\r$\n$\r$\nInstall ${PRODUCT} anyway?" /SD IDYES IDYES +2
+    Abort
+  ${EndIf}
+FunctionEnd
+
+Section "-${PRODUCT}" SecMain
+  SetShellVarContext current
+  ${If} ${Silent}
+    Call CheckFolder
+  ${EndIf}
+  SetOutPath "$INSTDIR"
+  ; corvane.ini, pwxuser.xml and the saved registrations are the user's: never shipped, so
+  ; an installation over an earlier one keeps them.
+  File "${PW_DIST}/PWAddrEx.dll"
+  File "${PW_DIST}/PWDateEx.dll"
+  File "${PW_DIST}/PWTodoEx.dll"
+  File "${PW_DIST}/PWMemoEx.dll"
+  File "${PW_DIST}/pwlinkex.exe"
+  File "${PW_DIST}/PWxSetup.exe"
+  File "${PW_DIST}/PWxReg.exe"
+  File "${PW_DIST}/pwxhelp.chm"
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+
+  CreateDirectory "$SMPROGRAMS\${PRODUCT}"
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\pwlinkex.exe" "" \
+      "$INSTDIR\PWxSetup.exe" 0
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}\${PRODUCT} Help.lnk" "$INSTDIR\pwxhelp.chm"
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}\Uninstall ${PRODUCT}.lnk" "$INSTDIR\${UNINSTALLER}"
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${PW_VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\PWxSetup.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "HelpLink" "$INSTDIR\pwxhelp.chm"
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
+
+  ${If} $HotSyncFound != 1
+    DetailPrint "HotSync was not found: no conduit registration was saved or changed."
+    Return
+  ${EndIf}
+  ; The registrations as they were before the first installation; a reinstallation keeps
+  ; them, so the uninstaller still puts back what the user had before Pairwell Ex.
+  ${If} ${FileExists} "$INSTDIR\${SAVED_FILE}"
+    DetailPrint "Keeping the conduit registrations saved at the first installation."
+  ${Else}
+    DetailPrint "Saving HotSync's conduit registrations to ${SAVED_FILE}"
+    nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" save "$INSTDIR\${SAVED_FILE}"'
+    Pop $0
+    ${If} $0 != 0
+      MessageBox MB_OK|MB_ICONEXCLAMATION "HotSync's conduit registrations could not be saved \
+(error $0), so they are left as they are. Choose your sync targets in ${PRODUCT}." /SD IDOK
+      Return
+    ${EndIf}
+  ${EndIf}
+  ; A silent installation changes no registration: the configuration program's first start
+  ; switches to the dispatchers.
+  ${IfNot} ${Silent}
+    DetailPrint "Running the setup: choose the Outlook conduits and the sync target."
+    ExecWait '"$INSTDIR\PWxSetup.exe" "PWSetup10" "install"'
+    ; The user has chosen in the setup dialog: the configuration program must not switch
+    ; everything to the dispatchers again at its start.
+    WriteINIStr "$INSTDIR\corvane.ini" "PWWOption" "FirstRun" "0"
+  ${EndIf}
+SectionEnd
+
+; --- uninstalling -------------------------------------------------------------------------
+
+Section "-un.${PRODUCT}" UnSecMain
+  SetShellVarContext current
+  ; Nothing may stay registered that points at a dispatcher about to be deleted.
+  ${If} ${FileExists} "$INSTDIR\${SAVED_FILE}"
+    DetailPrint "Putting back the conduit registrations saved at installation"
+    nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" restore "$INSTDIR\${SAVED_FILE}"'
+    Pop $0
+    ${If} $0 == 4
+      DetailPrint "${SAVED_FILE} is damaged: registering Palm Desktop's own conduits instead"
+      nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" restore-palm-desktop'
+      Pop $0
+    ${EndIf}
+  ${Else}
+    DetailPrint "No saved registrations: registering Palm Desktop's own conduits"
+    nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" restore-palm-desktop'
+    Pop $0
+  ${EndIf}
+  ${If} $0 == 2
+    DetailPrint "HotSync was not found: no registration was changed."
+  ${ElseIf} $0 != 0
+    DetailPrint "Some registrations could not be put back (error $0)."
+  ${EndIf}
+
+  ; HotSync Manager holds a dispatcher open while it has one loaded.
+  ${Do}
+    Call un.RemoveProgramFiles
+    ${If} $R8 == ""
+      ${Break}
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "These files are in use, most likely by \
+HotSync Manager:$R8$\r$\n$\r$\nPlease close HotSync Manager (right-click its icon beside the \
+clock, Exit), then choose Retry." /SD IDCANCEL IDRETRY +2
+    ${Break}
+  ${Loop}
+  ${If} $R8 != ""
+    DetailPrint "Could not remove:$R8"
+    MessageBox MB_OK|MB_ICONEXCLAMATION "These files could not be removed:$R8$\r$\n$\r$\n\
+Close HotSync Manager and run the uninstaller again to remove them. HotSync no longer uses \
+them." /SD IDOK
+    SetErrorLevel ${EXIT_FILES_LEFT}
+    Return
+  ${EndIf}
+
+  Delete "$INSTDIR\${SAVED_FILE}"
+  Delete "$INSTDIR\${UNINSTALLER}"
+  RMDir /r "$SMPROGRAMS\${PRODUCT}"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd
+
+Section /o "un.My settings, sync modes and activity log" UnSecUserFiles
+  Delete "$INSTDIR\corvane.ini"
+  Delete "$INSTDIR\pwxuser.xml"
+  Delete "$INSTDIR\pwlinkex.log"
+SectionEnd
+
+Section "-un.Folder"
+  ; Only an empty folder goes: the user's files, or what could not be removed, stay.
+  RMDir "$INSTDIR"
+SectionEnd
+
+; Deletes the shipped files; $R8 lists those still there, one per line.
+Function un.RemoveProgramFiles
+  StrCpy $R8 ""
+  !macro PW_REMOVE NAME
+    Delete "$INSTDIR\${NAME}"
+    ${If} ${FileExists} "$INSTDIR\${NAME}"
+      StrCpy $R8 "$R8$\r$\n$INSTDIR\${NAME}"
+    ${EndIf}
+  !macroend
+  !insertmacro PW_REMOVE "PWAddrEx.dll"
+  !insertmacro PW_REMOVE "PWDateEx.dll"
+  !insertmacro PW_REMOVE "PWTodoEx.dll"
+  !insertmacro PW_REMOVE "PWMemoEx.dll"
+  !insertmacro PW_REMOVE "pwlinkex.exe"
+  !insertmacro PW_REMOVE "PWxSetup.exe"
+  !insertmacro PW_REMOVE "PWxReg.exe"
+  !insertmacro PW_REMOVE "pwxhelp.chm"
+FunctionEnd
+
+Function un.onInit
+  SetShellVarContext current
+  FindWindow $0 "${CONFIG_CLASS}" "${PRODUCT}"
+  ${If} $0 != 0
+    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} is running. Please close it, then uninstall \
+${PRODUCT} again." /SD IDOK
+    SetErrorLevel ${EXIT_PROGRAM_RUNNING}
+    Quit
+  ${EndIf}
+FunctionEnd

@@ -1,0 +1,284 @@
+// pwx_installdriver: works the installer or the uninstaller as a user would: presses the
+// wizard's default button page after page, answers its message boxes, and in the setup
+// dialog that the installer runs picks a sync target and presses OK. Prints one
+// "key: value" line per observation.
+//   pwx_installdriver <program> [arguments...] [--target N] [--answer yes|no|ok|cancel|retry]
+//                     [--screenshots PREFIX] [--stop-at TEXT] [--timeout MS]
+// --screenshots saves PREFIX-<n>.png of each wizard page before its button is pressed, and
+// PREFIX-setup.png of the setup dialog. --stop-at presses Cancel on the first page whose
+// default button reads TEXT (after its screenshot), to look at a page without going on.
+#include <windows.h>
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "png_writer.h"
+#include "setup_resources.h"
+#include "foreign_window.h"
+#include "uninstaller_wait.h"
+#include "window_capture.h"
+
+namespace {
+
+enum { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
+enum { kPollMs = 200, kQuietMs = 4000, kPaintMs = 800, kRetryClickMs = 3000 };
+enum { kMessageBoxTextId = 0xFFFF, kWizardHeaderId = 1037, kWizardNext = 1, kWizardBack = 3 };
+
+const char kDialogClass[] = "#32770";
+const char kSetupDialogTitle[] = " Pairwell Ex Setup";
+
+struct Options {
+  std::string program;
+  std::vector<std::string> arguments;
+  int target = 2;
+  std::string answer = "ok";
+  std::string screenshots;
+  std::string stopAt;
+  unsigned long timeoutMs = 120000;
+};
+
+void Say(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Say(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  vprintf(format, args);
+  va_end(args);
+  printf("\n");
+  fflush(stdout);
+}
+
+bool ParseOptions(int argc, char** argv, Options* options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (a == "--target" && hasValue) {
+      options->target = atoi(argv[++i]);
+    } else if (a == "--answer" && hasValue) {
+      options->answer = argv[++i];
+    } else if (a == "--screenshots" && hasValue) {
+      options->screenshots = argv[++i];
+    } else if (a == "--stop-at" && hasValue) {
+      options->stopAt = argv[++i];
+    } else if (a == "--timeout" && hasValue) {
+      options->timeoutMs = strtoul(argv[++i], nullptr, 10);
+    } else if (options->program.empty()) {
+      options->program = a;
+    } else {
+      options->arguments.push_back(a);
+    }
+  }
+  return !options->program.empty();
+}
+
+// NSIS reads its command line itself: /S and /D=... go unquoted, the program quoted.
+std::string CommandLine(const Options& options) {
+  std::string line = "\"" + options.program + "\"";
+  for (const std::string& a : options.arguments) line += " " + a;
+  return line;
+}
+
+struct Windows {
+  std::vector<HWND> dialogs;  // visible top-level dialogs, topmost first
+};
+
+BOOL CALLBACK Collect(HWND hwnd, LPARAM parameter) {
+  char className[32] = "";
+  GetClassNameA(hwnd, className, sizeof className);
+  if (IsWindowVisible(hwnd) && lstrcmpA(className, kDialogClass) == 0) {
+    reinterpret_cast<Windows*>(parameter)->dialogs.push_back(hwnd);
+  }
+  return TRUE;
+}
+
+bool IsMessageBox(HWND dialog) { return GetDlgItem(dialog, kMessageBoxTextId) != nullptr; }
+
+bool IsWizard(HWND dialog) {
+  return GetDlgItem(dialog, kWizardNext) && GetDlgItem(dialog, kWizardBack) &&
+         WindowText(dialog).compare(0, 11, "Pairwell Ex") == 0;
+}
+
+HWND InnerPage(HWND wizard) {
+  for (HWND child = GetWindow(wizard, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char className[32] = "";
+    GetClassNameA(child, className, sizeof className);
+    if (IsWindowVisible(child) && lstrcmpA(className, kDialogClass) == 0) return child;
+  }
+  return nullptr;
+}
+
+void Screenshot(HWND window, const std::string& path) {
+  SetForegroundWindow(window);
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Sleep(kPaintMs);
+  Capture capture;
+  if (!CaptureWindow(window, &capture)) {
+    Say("screenshot: failed, the window can't be read");
+  } else if (!WritePng(path, capture.width, capture.height, capture.rgb)) {
+    Say("screenshot: failed, %s can't be written", path.c_str());
+  } else {
+    Say("screenshot: %s %dx%d", path.c_str(), capture.width, capture.height);
+  }
+}
+
+// The button a user would press for the chosen answer, among those the box has.
+int AnswerButton(HWND box, const std::string& answer) {
+  static const struct { const char* answer; int buttons[3]; } kPreferences[] = {
+      {"yes", {IDYES, IDOK, IDRETRY}},
+      {"no", {IDNO, IDCANCEL, IDOK}},
+      {"retry", {IDRETRY, IDOK, IDYES}},
+      {"cancel", {IDCANCEL, IDNO, IDOK}},
+      {"ok", {IDOK, IDYES, IDCANCEL}},
+  };
+  for (const auto& preference : kPreferences) {
+    if (answer != preference.answer) continue;
+    for (int id : preference.buttons) {
+      if (GetDlgItem(box, id)) return id;
+    }
+  }
+  return IDOK;
+}
+
+class Driver {
+ public:
+  explicit Driver(const Options& options) : options_(options) {}
+
+  // One look at the screen; true when something was done.
+  bool Step() {
+    Windows windows;
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+    // Message boxes and the setup dialog first: they sit above the wizard that waits for them.
+    // The setup dialog's labels have the message box text's id too: it goes by its title.
+    for (HWND dialog : windows.dialogs) {
+      if (WindowText(dialog) != kSetupDialogTitle && IsMessageBox(dialog)) return AnswerBox(dialog);
+    }
+    for (HWND dialog : windows.dialogs) {
+      if (WindowText(dialog) == kSetupDialogTitle) return DriveSetup(dialog);
+    }
+    for (HWND dialog : windows.dialogs) {
+      if (IsWizard(dialog)) return DriveWizard(dialog);
+    }
+    return false;
+  }
+
+  bool stopped() const { return stopped_; }
+
+ private:
+  bool AnswerBox(HWND box) {
+    if (box == lastBox_ && GetTickCount() - lastBoxTick_ < kRetryClickMs) return true;
+    Sleep(300);  // let it lay out its text
+    int button = AnswerButton(box, options_.answer);
+    Say("message box: caption=\"%s\" text=\"%s\"", WindowText(box).c_str(),
+        MessageBoxText(box).c_str());
+    PostMessageA(GetDlgItem(box, button), BM_CLICK, 0, 0);
+    Say("message box answered: %d", button);
+    lastBox_ = box;
+    lastBoxTick_ = GetTickCount();
+    return true;
+  }
+
+  bool DriveSetup(HWND dialog) {
+    if (dialog == lastSetup_) return true;
+    lastSetup_ = dialog;
+    Sleep(300);
+    Say("setup dialog: \"%s\"", WindowText(dialog).c_str());
+    HWND button = GetDlgItem(dialog, IDC_TARGET_PALM + options_.target);
+    if (button && IsWindowEnabled(button)) SendMessageA(button, BM_CLICK, 0, 0);
+    Say("setup target: %d %s", options_.target, ReadButton(button).text.c_str());
+    if (!options_.screenshots.empty()) Screenshot(dialog, options_.screenshots + "-setup.png");
+    PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    Say("setup press: OK");
+    return true;
+  }
+
+  bool DriveWizard(HWND wizard) {
+    HWND next = GetDlgItem(wizard, kWizardNext);
+    HWND page = InnerPage(wizard);
+    if (!next || !page || !IsWindowVisible(next) || !IsWindowEnabled(next)) return false;
+    std::string key = std::to_string(reinterpret_cast<uintptr_t>(page)) + WindowText(next);
+    if (key == lastPage_ && GetTickCount() - lastPageTick_ < kRetryClickMs) return false;
+    Sleep(300);
+    std::string header = WindowText(GetDlgItem(wizard, kWizardHeaderId));
+    std::string button = WindowText(next);
+    ++pages_;
+    Say("page %d: header=\"%s\" button=\"%s\"", pages_, header.c_str(), button.c_str());
+    if (!options_.screenshots.empty()) {
+      Screenshot(wizard, options_.screenshots + "-" + std::to_string(pages_) + ".png");
+    }
+    if (!options_.stopAt.empty() && button == options_.stopAt) {
+      PostMessageA(GetDlgItem(wizard, IDCANCEL), BM_CLICK, 0, 0);
+      Say("press: Cancel");
+      stopped_ = true;
+    } else {
+      PostMessageA(next, BM_CLICK, 0, 0);
+      Say("press: %s", button.c_str());
+    }
+    lastPage_ = key;
+    lastPageTick_ = GetTickCount();
+    return true;
+  }
+
+  const Options& options_;
+  HWND lastBox_ = nullptr;
+  DWORD lastBoxTick_ = 0;
+  HWND lastSetup_ = nullptr;
+  std::string lastPage_;
+  DWORD lastPageTick_ = 0;
+  int pages_ = 0;
+  bool stopped_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, &options)) {
+    fprintf(stderr, "usage: pwx_installdriver <program> [arguments...] [--target N] "
+                    "[--answer A] [--screenshots PREFIX] [--stop-at TEXT] [--timeout MS]\n");
+    return kExitUsage;
+  }
+  std::string commandLine = CommandLine(options);
+  Say("start: %s", commandLine.c_str());
+  std::vector<char> line(commandLine.begin(), commandLine.end());
+  line.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started = {};
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &started)) {
+    Say("start: failed, error %lu", GetLastError());
+    return kExitFailed;
+  }
+  CloseHandle(started.hThread);
+
+  Driver driver(options);
+  DWORD begin = GetTickCount();
+  DWORD lastActive = begin;
+  bool exited = false;
+  for (;;) {
+    if (driver.Step()) lastActive = GetTickCount();
+    if (!exited && WaitForSingleObject(started.hProcess, 0) == WAIT_OBJECT_0) {
+      exited = true;
+      DWORD code = 0;
+      GetExitCodeProcess(started.hProcess, &code);
+      Say("exit code: %lu", code);
+      lastActive = GetTickCount();
+    }
+    if (exited && !UninstallerCopyRunning() && GetTickCount() - lastActive >= kQuietMs) break;
+    if (GetTickCount() - begin >= options.timeoutMs) {
+      Say("timeout");
+      if (!exited) TerminateProcess(started.hProcess, 1);
+      CloseHandle(started.hProcess);
+      return kExitFailed;
+    }
+    Sleep(kPollMs);
+  }
+  CloseHandle(started.hProcess);
+  Say("done: %s", driver.stopped() ? "stopped" : "finished");
+  return kExitDone;
+}

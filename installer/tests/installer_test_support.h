@@ -1,0 +1,47 @@
+// Helpers of the installer's end-to-end tests: running the installer and the uninstaller in
+// a simulated PC, silently or driven as a user would, and reading back what they left.
+#ifndef PW_INSTALLER_TESTS_INSTALLER_TEST_SUPPORT_H
+#define PW_INSTALLER_TESTS_INSTALLER_TEST_SUPPORT_H
+
+#include <string>
+#include <vector>
+
+#include "simulated_pc.h"
+
+namespace installtest {
+
+extern const char kUninstallKey[];  // under HKEY_CURRENT_USER
+extern const char* const kShippedFiles[8];
+
+// Palm Desktop 4.1.4's own conduits for the four applications, as it registers them.
+std::vector<testbed::Registration> PalmDesktopConduits(const testbed::SimulatedPc& pc);
+void RegisterPalmDesktopConduits(testbed::SimulatedPc& pc);
+
+// build/dist/PairwellEx-<version>-setup.exe, as a Windows path.
+std::string InstallerPath();
+
+// Runs the installer with /S into the PC's installation directory; returns its exit code.
+int InstallSilently(testbed::SimulatedPc& pc, std::string* output = nullptr);
+// Runs the program through the install driver with its arguments and driver options.
+std::string Drive(testbed::SimulatedPc& pc, const std::string& program,
+                  const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& driverOptions = {});
+// The installer, every page accepted, "Sync with both Palm Desktop and Outlook" in the
+// setup dialog.
+std::string InstallAsUser(testbed::SimulatedPc& pc, const std::vector<std::string>& options = {});
+// The uninstall entry's QuietUninstallString, run and waited for (with NSIS's copy of the
+// uninstaller in the temporary folder); returns its exit code.
+int UninstallSilently(testbed::SimulatedPc& pc);
+
+// A value of the uninstall entry; "" when absent. DWORD values as decimal text.
+std::string UninstallValue(const char* name);
+void DeleteUninstallEntry();
+// The Start menu folder of the product.
+std::string StartMenuFolder();
+
+// One line per registration, in application order.
+std::string Describe(const std::vector<testbed::Registration>& registrations);
+
+}  // namespace installtest
+
+#endif
