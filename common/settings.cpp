@@ -21,6 +21,7 @@ const char kFirstRunKey[] = "FirstRun";
 const char kProgramPalmPathKey[] = "PDPath";
 const char kProgramOutlookPathKey[] = "PMPath";
 const char kActiveFormKey[] = "ActiveForm";
+const char kPalmDesktopOverrideKey[] = "PDPath";
 
 // A missing file or key reads as the default; so does a path that could not be formed.
 int ReadOption(const char* key, int fallback) {
@@ -83,6 +84,14 @@ bool ReadDetailLogEnabled() { return ReadOption(kDetailLogKey, 0) != 0; }
 bool WriteDetailLogEnabled(bool enabled) { return WriteOption(kDetailLogKey, Flag(enabled)); }
 
 bool WriteFirstRun(bool firstRun) { return WriteOption(kFirstRunKey, Flag(firstRun)); }
+
+bool WritePalmDesktopOverride(const char* directory) {
+  char path[kPathSize];
+  if (!GetSettingsFilePath(path)) return false;
+  // A null value deletes the key.
+  const char* value = directory && directory[0] ? directory : nullptr;
+  return WritePrivateProfileStringA(kPathSection, kPalmDesktopOverrideKey, value, path) != FALSE;
+}
 
 int ReadProgramSettings(ProgramSettings* settings) {
   if (!settings) return 0;

@@ -30,6 +30,9 @@ bool WriteDetailLogEnabled(bool enabled);
 // Each writer returns false when the value was not stored (the file can't be written).
 // FirstRun: 0 once the configuration program has switched to the dispatcher conduits.
 bool WriteFirstRun(bool firstRun);
+// PDPath of section Path, the Palm Desktop directory that discovery prefers; a null or
+// empty directory removes the key, so discovery asks Palm Desktop's registration again.
+bool WritePalmDesktopOverride(const char* directory);
 
 // The configuration program's settings record, filled once at start.
 struct ProgramSettings {

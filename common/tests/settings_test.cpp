@@ -103,6 +103,34 @@ TEST_F(Settings, WritersStoreTheirTexts) {
   EXPECT_TRUE(ReadDetailLogEnabled());
 }
 
+// The override that discovery reads; removing it leaves discovery to Palm Desktop's own
+// registration.
+TEST_F(Settings, PalmDesktopOverrideIsStoredAndRemoved) {
+  EXPECT_TRUE(WritePalmDesktopOverride("C:\\Palm Here"));
+  EXPECT_EQ("C:\\Palm Here", file_.Get(kPathSection, "PDPath"));
+  EXPECT_EQ("<absent>", file_.Get(kOptionSection, "PDPath"));
+  EXPECT_TRUE(WritePalmDesktopOverride(""));
+  EXPECT_EQ("<absent>", file_.Get(kPathSection, "PDPath"));
+  EXPECT_TRUE(WritePalmDesktopOverride(nullptr));  // nothing to remove: still fine
+  EXPECT_EQ("<absent>", file_.Get(kPathSection, "PDPath"));
+}
+
+// A folder where the file should be: nothing can be stored, and every writer says so.
+TEST_F(Settings, WritersReportAFileThatCannotBeWritten) {
+  DeleteFileA(file_.Path().c_str());
+  ASSERT_TRUE(CreateDirectoryA(file_.Path().c_str(), nullptr));
+  EXPECT_FALSE(WriteSyncSequence(true));
+  EXPECT_FALSE(WriteSyncMode(2));
+  EXPECT_FALSE(WriteSyncEnabled(false));
+  EXPECT_FALSE(WriteBackupEnabled(true));
+  EXPECT_FALSE(WriteDetailLogEnabled(true));
+  EXPECT_FALSE(WritePalmDesktopOverride("C:\\Palm"));
+  EXPECT_FALSE(WritePalmDesktopOverride(""));
+  EXPECT_EQ(0, ReadSyncSequence());  // unreadable: the defaults
+  EXPECT_EQ(kVendorPalm, ReadSyncMode());
+  RemoveDirectoryA(file_.Path().c_str());
+}
+
 TEST_F(Settings, ProgramRecordReadsItsOwnSection) {
   file_.Set(kOptionSection, "PDPath", "C:\\Option\\Palm");
   file_.Set(kOptionSection, "PMPath", "C:\\Option\\PM");

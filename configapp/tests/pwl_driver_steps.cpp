@@ -169,6 +169,23 @@ std::string WideText(HWND hwnd, UINT lengthMessage, UINT textMessage, int index)
   return text;
 }
 
+// A control's own text (an edit box's content), asked with WM_GETTEXT: the window text the
+// system keeps for another process's window is only what the control was created with.
+std::string ControlText(HWND hwnd) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length) ||
+      length >= kTextSize) {
+    return WindowText(hwnd);
+  }
+  wchar_t wide[kTextSize] = L"";
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, kTextSize, reinterpret_cast<LPARAM>(wide),
+                      SMTO_ABORTIFHUNG, 2000, &copied);
+  char text[kTextSize] = "";
+  WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof(text), nullptr, nullptr);
+  return text;
+}
+
 std::string ListItems(HWND hwnd, bool combo, int* selection) {
   UINT countMessage = combo ? CB_GETCOUNT : LB_GETCOUNT;
   int count = static_cast<int>(SendMessageA(hwnd, countMessage, 0, 0));
@@ -206,7 +223,7 @@ BOOL CALLBACK ReportControl(HWND hwnd, LPARAM parameter) {
       "visible=%d%s",
       className.c_str(), GetDlgCtrlID(hwnd),
       parent == page ? "page" : std::to_string(GetDlgCtrlID(parent)).c_str(),
-      WindowText(hwnd).c_str(), Hex(static_cast<unsigned long>(style)).c_str(),
+      ControlText(hwnd).c_str(), Hex(static_cast<unsigned long>(style)).c_str(),
       Hex(static_cast<unsigned long>(GetWindowLongA(hwnd, GWL_EXSTYLE))).c_str(),
       RectText(rect).c_str(), IsWindowEnabled(hwnd) ? 1 : 0, IsWindowVisible(hwnd) ? 1 : 0,
       extra.c_str());
@@ -381,7 +398,9 @@ bool StepSelect(DriverSession& session, const Args& args, size_t* index) {
   }
   bool combo = lstrcmpiA(ClassOf(control).c_str(), "ComboBox") == 0;
   SendMessageA(control, combo ? CB_SETCURSEL : LB_SETCURSEL, item, 0);
-  SendMessageA(GetParent(control), WM_COMMAND,
+  // Posted, like a button click: the pick may open a message box, which a sent
+  // notification would wait on.
+  PostMessageA(GetParent(control), WM_COMMAND,
                MAKEWPARAM(GetDlgCtrlID(control), combo ? CBN_SELCHANGE : LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(control));
   Settle(session);
@@ -428,7 +447,7 @@ bool StepSetText(DriverSession& session, const Args& args, size_t* index) {
   if (!control) return true;
   SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   Settle(session);
-  Say("settext %s: \"%s\"", idText.c_str(), WindowText(control).c_str());
+  Say("settext %s: \"%s\"", idText.c_str(), ControlText(control).c_str());
   return true;
 }
 

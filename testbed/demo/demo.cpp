@@ -1,15 +1,16 @@
 // pwdemo: plays a HotSync in a simulated PC and prints each step of the story.
-//   pwdemo <folder> [<setup UI driver> [<installer> [<configuration program UI driver>]]]
+//   pwdemo <folder> [<setup UI driver> [<installer>]]
 // (the simulated PC is built in <folder>\pc and kept; every path may be given as the build
-// machine's Unix path). With the installer ("-" for none), Pairwell Ex is installed by it
-// and the story ends with its uninstaller; without, build/dist/ is copied. With the
-// configuration program's driver, the program is started after the setup step and its
-// pages are photographed into <folder> (the demo then needs a real display).
-// One function per step, so later steps (the configuration program at work) slot in between.
+// machine's Unix path). With the installer, Pairwell Ex is installed by it and the story
+// ends with its uninstaller; without, build/dist/ is copied.
+// One function per step, so later steps slot in between. With PW_DEMO_CONFIG_DRIVER the
+// configuration program is driven too, and on a real display (PW_WINE_SCREEN=1) its pages are
+// photographed into <folder>.
 #include <windows.h>
 #include <shlwapi.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <string>
 
@@ -246,13 +247,17 @@ static const DemoShot kDemoShots[] = {
     {"sync_mode.png", "click 97,100 "},  // the "Sync Mode" navigation item
 };
 
-// After the setup step: pwlinkex.exe started as a user would, each page of kDemoShots
-// brought up and photographed from the screen, then the program closed.
-bool RunConfigurationProgram(testbed::SimulatedPc& pc, const std::string& driver,
-                             const std::string& folder, const std::string& unixFolder) {
-  Heading("The configuration program pwlinkex.exe, started after the setup step");
+// pwlinkex.exe started as a user would, each page of kDemoShots brought up and photographed
+// from the screen into `folder`, then the program closed. The driver comes from
+// PW_DEMO_CONFIG_DRIVER; without it, or without a real display, the step is left out.
+bool PhotographConfigurationProgram(testbed::SimulatedPc& pc, const std::string& folder,
+                                    const std::string& unixFolder) {
+  const char* driver = getenv("PW_DEMO_CONFIG_DRIVER");
+  const char* screen = getenv("PW_WINE_SCREEN");
+  if (!driver || !*driver || !screen || std::string(screen) != "1") return true;
+  Heading("The configuration program pwlinkex.exe, its pages photographed");
   LetWineManageNoWindows();
-  std::string line = testbed::QuoteArgument(driver) + " " +
+  std::string line = testbed::QuoteArgument(WindowsPathFromUnix(driver)) + " " +
                      testbed::QuoteArgument(pc.InstallDir() + "\\pwlinkex.exe") + " -- frame";
   for (const DemoShot& shot : kDemoShots) {
     std::string path = folder + "\\" + shot.file;
@@ -274,17 +279,37 @@ bool RunConfigurationProgram(testbed::SimulatedPc& pc, const std::string& driver
 
 }  // namespace
 
+// The configuration program, driven from outside as a user would: the "Option" item, "Microsoft
+// Outlook First", "Save Settings", the confirmation dismissed; then a HotSync of Tasks,
+// whose journal shows the Outlook conduit running first. The driver comes from
+// PW_DEMO_CONFIG_DRIVER; without it the step is left out.
+bool SetOutlookFirstAsUser(testbed::SimulatedPc& pc) {
+  const char* driver = getenv("PW_DEMO_CONFIG_DRIVER");
+  if (!driver || !*driver) return true;
+  Heading("Configuration program: Option, \"Microsoft Outlook First\", Save Settings");
+  std::string line = "\"" + WindowsPathFromUnix(driver) + "\" \"" + pc.InstallDir() +
+                     "\\pwlinkex.exe\" -- click 97,152 page select 1406 1 click page:60,230 "
+                     "messagebox wmclose exit";
+  std::string output;
+  int code = pc.Run(line, &output);
+  fputs(output.c_str(), stdout);
+  if (code != 0) return false;
+  ShowSettings(pc);
+  DeleteFileA((pc.InstallDir() + "\\pwlinkex.log").c_str());
+  RunHotSync(pc, "PTod", "HotSync of Tasks: the Outlook conduit first");
+  ShowJournal(pc);
+  ShowActivityLog(pc);
+  return true;
+}
+
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 5) {
-    fprintf(stderr,
-            "usage: pwdemo <folder> [<setup UI driver> [<installer> [<configuration UI "
-            "driver>]]]\n");
+  if (argc < 2 || argc > 4) {
+    fprintf(stderr, "usage: pwdemo <folder> [<setup UI driver> [<installer>]]\n");
     return 2;
   }
   setvbuf(stdout, nullptr, _IONBF, 0);
-  const bool hasInstaller = argc >= 4 && std::string(argv[3]) != "-";
-  const std::string installerPath = hasInstaller ? WindowsPathFromUnix(argv[3]) : "";
-  const char* installer = hasInstaller ? installerPath.c_str() : nullptr;
+  const std::string installerPath = argc == 4 ? WindowsPathFromUnix(argv[3]) : "";
+  const char* installer = argc == 4 ? installerPath.c_str() : nullptr;
   SHDeleteKeyA(HKEY_CURRENT_USER, kUninstallKey);
   testbed::SimulatedPc pc("pc", WindowsPathFromUnix(argv[1]));
   pc.Keep();
@@ -315,10 +340,8 @@ int main(int argc, char** argv) {
   RunHotSync(pc, "", "HotSync of all four applications through the dispatchers");
   ShowJournal(pc);
   ShowActivityLog(pc);
-  if (argc == 5 && !RunConfigurationProgram(pc, WindowsPathFromUnix(argv[4]),
-                                            WindowsPathFromUnix(argv[1]), argv[1])) {
-    return 1;
-  }
+  if (!SetOutlookFirstAsUser(pc)) return 1;
+  if (!PhotographConfigurationProgram(pc, WindowsPathFromUnix(argv[1]), argv[1])) return 1;
   if (!installer) return 0;
 
   Heading("Before the uninstall");

@@ -86,6 +86,7 @@ std::vector<std::string> SimulatedPc::HsApiCalls() const {
 std::string SimulatedPc::PalmDir() const { return JoinPath(root_, "Palm"); }
 std::string SimulatedPc::InstallDir() const { return JoinPath(root_, "Pairwell Ex"); }
 std::string SimulatedPc::PocketMirrorDir() const { return JoinPath(root_, "PocketMirror XT"); }
+std::string SimulatedPc::ConduitManagerDir() const { return JoinPath(root_, "Conduit Manager"); }
 
 std::string SimulatedPc::UserDataFile(const std::string& folder,
                                       const std::string& relative) const {

@@ -134,6 +134,9 @@ void SimulatedPc::InstallPocketMirror(PocketMirrorRegistration how) {
   MakeDirectories(directory);
   CopyConduits(kPocketMirrorHome, directory);
   CopyFileReporting(Bin("ccmgr.exe"), JoinPath(directory, "CCmgr.exe"));
+  // Where PocketMirror XT's own tool lives: beside its folder, in "Conduit Manager".
+  MakeDirectories(ConduitManagerDir());
+  CopyFileReporting(Bin("ccmgr.exe"), JoinPath(ConduitManagerDir(), "CCmgr.exe"));
   switch (how) {
     case PocketMirrorRegistration::kMachineKey:
       WriteRegistryText(HKEY_LOCAL_MACHINE, kPocketMirrorKey, "Path", directory);

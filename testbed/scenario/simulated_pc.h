@@ -63,7 +63,8 @@ class SimulatedPc {
   // Adds a HotSync user and its data folders (address\address.dat, datebook\datebook.dat,
   // todo\todo.dat, memopad\memopad.dat).
   void AddUser(unsigned long id, const std::string& name, const std::string& folder = "");
-  // PocketMirror XT's conduits (AbMirrXT.dll ...) in its own directory.
+  // PocketMirror XT's conduits (AbMirrXT.dll ...) in its own directory, CCmgr.exe there and
+  // in ConduitManagerDir().
   void InstallPocketMirror(PocketMirrorRegistration how = PocketMirrorRegistration::kMachineKey);
   // CompanionLink's conduits (ClxAddr2.dll ...) in the Palm Desktop directory; without
   // the marker ClxAddr2.dll when withMarker is false.
@@ -106,6 +107,9 @@ class SimulatedPc {
   std::string PalmDir() const;          // ...\Palm (no final backslash)
   std::string InstallDir() const;       // ...\Pairwell Ex
   std::string PocketMirrorDir() const;  // ...\PocketMirror XT
+  // ...\Conduit Manager, beside it: PocketMirror XT's configuration tool CCmgr.exe, which
+  // notes its runs in ccmgr-runs.txt and what it saw in ccmgr-seen.txt there.
+  std::string ConduitManagerDir() const;
   std::string UserDataFile(const std::string& folder, const std::string& relative) const;
 
   // Folder of the testbed's binaries and of build/dist/, as Windows paths.
