@@ -14,7 +14,7 @@ QUIET_BUILD = | { grep -v '^\[ *[0-9]*%\] Built target' || true; }
 TOOLCHAIN = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake)
 
 .PHONY: all deps configure build dist native test test-cross test-native fuzz demo bench clean \
-  help-screenshots
+  screenshots
 
 all: build
 
@@ -30,11 +30,6 @@ build: configure
 
 dist: build
 	@ls $(BUILD)/dist
-
-# The help's pictures: the tests' screenshots (build/screenshots/) copied into
-# docs/screenshots/, where they are committed.
-help-screenshots:
-	@cmake --build $(BUILD) --target help-screenshots
 
 native: deps
 	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DPW_SANITIZE=ON -DPW_WERROR=$(WERROR) \
@@ -55,6 +50,13 @@ test: test-native fuzz test-cross
 
 demo: build
 	@scripts/demo.sh $(BUILD)
+
+# The pictures the README and the help show: taken by the screenshot tests on Xvfb, copied
+# into docs/screenshots/ (where they are committed; the next build puts them in the help).
+screenshots: build
+	@scripts/wine-template.sh $(BUILD)/wine
+	@cd $(BUILD) && PW_WINE_ROOT=$(CURDIR)/$(BUILD)/wine ctest -R '_screenshot_test$$' --output-on-failure
+	@cmake --build $(BUILD) --target help-screenshots
 
 bench: build native
 	@scripts/bench.sh $(BUILD) $(NATIVE)

@@ -12,7 +12,7 @@ cmake --build "$fast" -j "$(nproc)" --target bench_xml >/dev/null
 "$fast/bench/xml/bench_xml"
 for b in "$cross"/bench/dispatch/bench_dispatch.exe "$cross"/bench/registration/bench_registration.exe \
     "$cross"/bench/skin_region/bench_skin_region.exe "$cross"/bench/installer/bench_installer.exe \
-    "$cross"/bench/options_pages/bench_options_pages.exe \
+    "$cross"/bench/options_pages/bench_options_pages.exe "$cross"/bench/config/bench_config.exe \
     "$cross"/bench/config_pages/bench_config_pages.exe; do
   [ -f "$b" ] || { echo "bench: no $b: build first" >&2; exit 1; }
   echo "== $(basename "$b")"

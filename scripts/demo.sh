@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The demo: builds a simulated PC in BUILD/demo and plays the story in it (pwdemo): Palm
 # Desktop out of the box, the installer run silently, Tasks through the dispatcher, then the
-# setup dialog driven as a user would, a HotSync of all four applications, and the
-# uninstaller putting Palm Desktop's conduits back. It runs in a Wine prefix
-# of its own; the simulated PC stays behind for a look.
+# setup dialog driven as a user would, a HotSync of all four applications, the
+# configuration program at work (its pages photographed into BUILD/demo/), and the
+# uninstaller putting Palm Desktop's conduits back. It runs in a Wine prefix of its own,
+# with the fonts of the test prefix; the simulated PC stays behind for a look.
 #   demo.sh BUILD
 set -eu
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -14,8 +15,12 @@ mkdir -p "$build/demo"
 export PW_WINE_ROOT=${PW_WINE_ROOT:-$build/wine}
 driver=$build/setupapp/tests/pwx_uidriver.exe
 # The configuration program's driver, for the step that sets the run order through it.
-[ -f "$build/configapp/tests/pwl_uidriver.exe" ] &&
+# With it the demo runs on an Xvfb display (wine-run.sh starts one), where the
+# configuration program's pages are photographed into BUILD/demo/.
+if [ -f "$build/configapp/tests/pwl_uidriver.exe" ]; then
   export PW_DEMO_CONFIG_DRIVER=$build/configapp/tests/pwl_uidriver.exe
+  export PW_WINE_SCREEN=1
+fi
 installer=$(ls "$build"/dist/PairwellEx-*-setup.exe 2>/dev/null | head -n 1)
 if [ -f "$driver" ] && [ -n "$installer" ]; then
   "$here/wine-run.sh" "$demo" "$build/demo" "$driver" "$installer"

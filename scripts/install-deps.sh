@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12: the MinGW-w64 cross compiler,
-# 32-bit Wine, Xvfb for the screenshot test, GoogleTest sources, clang for fuzzing and
-# TinyXML-2 for the XML benchmark, NSIS for the installer and chmcmd (fp-utils) for the
-# help file. Does nothing when everything is there.
+# 32-bit Wine, Xvfb for the screenshot test, the fonts the Wine prefixes get
+# (scripts/wine-fonts.sh), GoogleTest sources, clang for fuzzing and TinyXML-2 for the XML
+# benchmark, NSIS for the installer and chmcmd (fp-utils) for the help file. Does nothing
+# when everything is there.
 set -eu
 need=()
 have() { command -v "$1" >/dev/null 2>&1; }
@@ -12,6 +13,7 @@ have i686-w64-mingw32-g++-posix || need+=(g++-mingw-w64-i686)
 have wine || need+=(wine wine64)
 pkg_missing wine32:i386 && need+=(wine32:i386)
 have Xvfb || need+=(xvfb xauth)
+for p in fonts-wine fonts-liberation fonts-dejavu-core; do pkg_missing $p && need+=($p); done
 have cmake || need+=(cmake)
 have clang || need+=(clang)
 # Debian's default clang and its runtimes (sanitizers, libFuzzer), whatever version that is.

@@ -43,6 +43,9 @@ export WINEPREFIX=$clone WINEDEBUG=${WINEDEBUG:--all}
 # Start menu entries that programs make (the installer's) stay inside the prefix: no menu
 # entries on the host's desktop.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
+# Glyph advances from the fonts' own hinting, as Windows GDI lays text out; FreeType's
+# default rounds the unhinted widths and makes small text wider than on Windows.
+export FREETYPE_PROPERTIES=${FREETYPE_PROPERTIES:-truetype:interpreter-version=35}
 if [ "${PW_WINE_SCREEN:-0}" = 1 ]; then
   exec 9< <(exec 7>&-; Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
             echo "pid $!")

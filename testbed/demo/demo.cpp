@@ -3,7 +3,9 @@
 // (the simulated PC is built in <folder>\pc and kept; every path may be given as the build
 // machine's Unix path). With the installer, Pairwell Ex is installed by it and the story
 // ends with its uninstaller; without, build/dist/ is copied.
-// One function per step, so later steps (the configuration program at work) slot in between.
+// One function per step, so later steps slot in between. With PW_DEMO_CONFIG_DRIVER the
+// configuration program is driven too, and on a real display (PW_WINE_SCREEN=1) its pages are
+// photographed into <folder>.
 #include <windows.h>
 #include <shlwapi.h>
 
@@ -12,6 +14,7 @@
 
 #include <string>
 
+#include "command_line.h"
 #include "simulated_pc.h"
 #include "standin_abi.h"
 #include "uninstaller_wait.h"
@@ -221,6 +224,59 @@ void ShowActivityLog(const testbed::SimulatedPc& pc) {
   fputs(testbed::ReadWholeFile(path).c_str(), stdout);
 }
 
+// The test display has no window manager: popup menus and frames are then Wine's own.
+void LetWineManageNoWindows() {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0,
+                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    return;
+  }
+  static const char kNo[] = "N";
+  RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(kNo), sizeof(kNo));
+  RegCloseKey(key);
+}
+
+// A page of the configuration program and the screenshot taken of it.
+struct DemoShot {
+  const char* file;
+  const char* steps;  // driver steps that bring the page up ("" for the first page)
+};
+
+static const DemoShot kDemoShots[] = {
+    {"start.png", ""},
+    {"sync_mode.png", "click 97,100 "},  // the "Sync Mode" navigation item
+};
+
+// pwlinkex.exe started as a user would, each page of kDemoShots brought up and photographed
+// from the screen into `folder`, then the program closed. The driver comes from
+// PW_DEMO_CONFIG_DRIVER; without it, or without a real display, the step is left out.
+bool PhotographConfigurationProgram(testbed::SimulatedPc& pc, const std::string& folder,
+                                    const std::string& unixFolder) {
+  const char* driver = getenv("PW_DEMO_CONFIG_DRIVER");
+  const char* screen = getenv("PW_WINE_SCREEN");
+  if (!driver || !*driver || !screen || std::string(screen) != "1") return true;
+  Heading("The configuration program pwlinkex.exe, its pages photographed");
+  LetWineManageNoWindows();
+  std::string line = testbed::QuoteArgument(WindowsPathFromUnix(driver)) + " " +
+                     testbed::QuoteArgument(pc.InstallDir() + "\\pwlinkex.exe") + " -- frame";
+  for (const DemoShot& shot : kDemoShots) {
+    std::string path = folder + "\\" + shot.file;
+    DeleteFileA(path.c_str());
+    line += std::string(" ") + shot.steps + "page screenshot " + testbed::QuoteArgument(path);
+  }
+  line += " wmclose exit";
+  std::string output;
+  int code = pc.Run(line, &output);
+  fputs(output.c_str(), stdout);
+  bool ok = code == 0;
+  for (const DemoShot& shot : kDemoShots) {
+    bool saved = testbed::FileExists(folder + "\\" + shot.file);
+    printf("screenshot: %s/%s%s\n", unixFolder.c_str(), shot.file, saved ? "" : " (not saved)");
+    ok = ok && saved;
+  }
+  return ok;
+}
+
 }  // namespace
 
 // The configuration program, driven from outside as a user would: the "Option" item, "Microsoft
@@ -317,6 +373,7 @@ int main(int argc, char** argv) {
   ShowJournal(pc);
   ShowActivityLog(pc);
   if (!SetOutlookFirstAsUser(pc)) return 1;
+  if (!PhotographConfigurationProgram(pc, WindowsPathFromUnix(argv[1]), argv[1])) return 1;
   if (!RunSyncPagesAsUser(pc)) return 1;
   if (!installer) return 0;
 

@@ -1,0 +1,287 @@
+// Start-up of the configuration program: time from process start to the end of the frame's
+// first paint in a simulated PC with Palm Desktop 4.1.4 and all four applications
+// registered, side by side with what the start-up must do anyway: the platform work its
+// sequence prescribes (one Refresh(17) of the conduit manager, then the four conduit-set
+// managers created and their ReloadSets run twice, once in the frame's creation and once
+// in RefreshConduitStates), measured alone in this process, and a bare Win32 program that
+// creates a popup window of the frame's size and paints it once.
+//
+// Goal: start to first paint at most 1.2 x (bare window + platform work).
+//
+// The end of the first paint is seen from outside, with no hook in the program: the frame
+// (class UxFrame_Class, title "Pairwell Ex", of the started process) is visible, neither
+// it nor any visible child has an update region left, and its thread then answers a
+// WM_NULL. BeginPaint empties the update region as painting starts; the answer comes only
+// once the thread is back in its message loop, so the last paint handler has returned.
+// The bare program is observed the same way. FirstRun is 0 in the settings: the first-run
+// switch (conduits re-registered, HotSync told to restart) happens once in a PC's life and
+// is not part of the prescribed work; every start measured here takes the same path.
+// For a profile seen from outside it also shows when the program's first window (the
+// start-up progress window) appeared, and what loading the Palm libraries costs.
+#include <windows.h>
+
+#include <stdio.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../../testbed/scenario/simulated_pc.h"
+#include "cond_data_mgr.h"
+#include "cond_mgr.h"
+#include "palm_libs.h"
+
+namespace {
+
+const int kStarts = 31;  // of each kind, and as many runs of the platform work alone
+const double kAllowedRatio = 1.2;
+const DWORD kStartTimeoutMs = 30000;
+const DWORD kExitTimeoutMs = 10000;
+const DWORD kPollMs = 1;
+
+const char kFrameClass[] = "UxFrame_Class";
+const char kFrameTitle[] = "Pairwell Ex";
+const char kBareClass[] = "PWBenchBareWindow";
+const char kBareProgram[] = "bench_bare_window.exe";
+
+// Palm Desktop's own conduits, by application index.
+const char* const kPalmConduits[kApplicationCount] = {
+    "SgContactsCn.dll", "SgCalendarCn.dll", "SgTasksCn.dll", "SgMemosCn.dll",
+};
+
+// The ReloadSets rounds of the start-up: the frame's creation and RefreshConduitStates.
+const int kReloadRounds = 2;
+
+double Seconds() {
+  static const LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  return samples[samples.size() / 2];
+}
+
+void Report(const char* what, const std::vector<double>& samples) {
+  printf("%-44s median %8.2f ms   min %8.2f ms   max %8.2f ms   (%d runs)\n", what,
+         1000.0 * Median(samples), 1000.0 * *std::min_element(samples.begin(), samples.end()),
+         1000.0 * *std::max_element(samples.begin(), samples.end()),
+         static_cast<int>(samples.size()));
+}
+
+std::string ModuleDir() {
+  char path[MAX_PATH] = "";
+  DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
+  if (length == 0 || length >= sizeof(path)) return ".";
+  std::string dir(path, length);
+  size_t slash = dir.find_last_of("\\/");
+  return slash == std::string::npos ? "." : dir.substr(0, slash);
+}
+
+struct WindowSearch {
+  const char* className;
+  const char* title;  // null: any
+  DWORD processId;
+  HWND found;
+};
+
+BOOL CALLBACK MatchTopLevel(HWND hwnd, LPARAM lParam) {
+  WindowSearch* search = reinterpret_cast<WindowSearch*>(lParam);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(hwnd, &owner);
+  if (owner != search->processId) return TRUE;
+  char name[64] = "";
+  GetClassNameA(hwnd, name, sizeof(name));
+  if (lstrcmpA(name, search->className) != 0) return TRUE;
+  if (search->title) {
+    char title[64] = "";
+    GetWindowTextA(hwnd, title, sizeof(title));
+    if (lstrcmpA(title, search->title) != 0) return TRUE;
+  }
+  search->found = hwnd;
+  return FALSE;
+}
+
+BOOL CALLBACK FindPendingPaint(HWND child, LPARAM lParam) {
+  if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) {
+    *reinterpret_cast<bool*>(lParam) = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Visible, and nothing of it or of its visible children waits to be painted.
+bool Painted(HWND hwnd) {
+  if (!IsWindowVisible(hwnd) || GetUpdateRect(hwnd, nullptr, FALSE)) return false;
+  bool pending = false;
+  EnumChildWindows(hwnd, FindPendingPaint, reinterpret_cast<LPARAM>(&pending));
+  return !pending;
+}
+
+BOOL CALLBACK FindVisibleTopLevel(HWND hwnd, LPARAM lParam) {
+  WindowSearch* search = reinterpret_cast<WindowSearch*>(lParam);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(hwnd, &owner);
+  if (owner != search->processId || !IsWindowVisible(hwnd)) return TRUE;
+  search->found = hwnd;
+  return FALSE;
+}
+
+struct StartTimes {
+  double firstWindow;  // seconds until the process showed its first top-level window
+  double firstPaint;   // seconds until the end of the first paint of the window sought
+};
+
+// Starts the program and times it until its window's first paint ended; negative times
+// when that never came. The process is closed through its window and waited for, so the
+// next start finds no instance running.
+StartTimes TimeStart(const std::string& program, const std::string& directory,
+                     const char* className, const char* title) {
+  StartTimes times = {-1.0, -1.0};
+  std::string line = "\"" + program + "\"";
+  std::vector<char> commandLine(line.begin(), line.end());
+  commandLine.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process = {};
+  const double start = Seconds();
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      directory.c_str(), &startup, &process)) {
+    fprintf(stderr, "can't start %s (error %lu)\n", program.c_str(), GetLastError());
+    return times;
+  }
+  WindowSearch search = {className, title, process.dwProcessId, nullptr};
+  while (Seconds() - start < kStartTimeoutMs / 1000.0) {
+    if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;  // it ended
+    if (times.firstWindow < 0) {
+      WindowSearch any = {nullptr, nullptr, process.dwProcessId, nullptr};
+      EnumWindows(FindVisibleTopLevel, reinterpret_cast<LPARAM>(&any));
+      if (any.found) times.firstWindow = Seconds() - start;
+    }
+    if (!search.found) EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&search));
+    if (search.found && Painted(search.found)) {
+      DWORD_PTR ignored = 0;
+      if (SendMessageTimeoutA(search.found, WM_NULL, 0, 0, SMTO_NORMAL, kStartTimeoutMs,
+                              &ignored) &&
+          Painted(search.found)) {
+        times.firstPaint = Seconds() - start;
+        break;
+      }
+    }
+    Sleep(kPollMs);
+  }
+  if (search.found) PostMessageA(search.found, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(process.hProcess, kExitTimeoutMs) != WAIT_OBJECT_0) {
+    fprintf(stderr, "%s did not end after WM_CLOSE\n", program.c_str());
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, INFINITE);
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  if (times.firstPaint < 0) fprintf(stderr, "%s: no first paint seen\n", program.c_str());
+  return times;
+}
+
+// The loading the start-up sequence prescribes, as a new process meets it: a fresh
+// conduit manager, fresh managers and Palm libraries just loaded (their loading is not
+// counted here). Libraries kept loaded across runs make the same calls faster than any
+// start of the program can.
+double TimePlatformWork() {
+  DestroyConduitManager();
+  DeleteConduitDataManagers();
+  UnloadPalmLibraries(kAllPalmLibraries);
+  if (!LoadPalmLibraries(kAllPalmLibraries)) return 0.0;
+  const double start = Seconds();
+  GetConduitManager()->Refresh(kRefreshStandard);
+  CreateConduitDataManagers();
+  for (int round = 0; round < kReloadRounds; ++round) {
+    for (PWDuoCondDataMgr* sets : g_condDataMgrs) {
+      if (sets) sets->ReloadSets();
+    }
+  }
+  return Seconds() - start;
+}
+
+// Loading and unloading the four Palm Desktop libraries, which the program's start-up
+// does before the frame exists (shown for information; not part of the goal's yardstick).
+double TimePalmLibraries() {
+  const double start = Seconds();
+  LoadPalmLibraries(kAllPalmLibraries);
+  UnloadPalmLibraries(kAllPalmLibraries);
+  return Seconds() - start;
+}
+
+}  // namespace
+
+int main() {
+  testbed::SimulatedPc pc("bench_config");
+  pc.InstallPalmDesktop("4.1.4");
+  for (int i = 0; i < kApplicationCount; ++i) {
+    testbed::Registration r;
+    r.creator = kApplications[i].creator;
+    r.library = pc.PalmDir() + "\\" + kPalmConduits[i];
+    pc.Register(r);
+  }
+  pc.InstallProduct();
+  pc.SetSetting("PWWOption", "FirstRun", "0");
+
+  const std::string program = pc.InstallDir() + "\\pwlinkex.exe";
+  const std::string bare = ModuleDir() + "\\" + kBareProgram;
+  if (!testbed::FileExists(program) || !testbed::FileExists(bare)) {
+    fprintf(stderr, "missing %s or %s\n", program.c_str(), bare.c_str());
+    return 1;
+  }
+
+  if (!LoadPalmLibraries(kAllPalmLibraries)) {
+    fprintf(stderr, "the Palm libraries did not load\n");
+    return 1;
+  }
+  // One of each first, not counted: the first start of a program pays for the file cache
+  // and Wine's first look at the executable, the first loading for the manager's tables.
+  TimeStart(program, pc.InstallDir(), kFrameClass, kFrameTitle);
+  TimeStart(bare, ModuleDir(), kBareClass, nullptr);
+  TimePlatformWork();
+
+  // Interleaved, so that drift (caches, the registry growing, the machine's other work)
+  // hits all three alike.
+  std::vector<double> programPaint, programWindow, barePaint, work, ratios;
+  for (int run = 0; run < kStarts; ++run) {
+    StartTimes p = TimeStart(program, pc.InstallDir(), kFrameClass, kFrameTitle);
+    StartTimes b = TimeStart(bare, ModuleDir(), kBareClass, nullptr);
+    if (p.firstPaint < 0 || b.firstPaint < 0) return 1;
+    programPaint.push_back(p.firstPaint);
+    programWindow.push_back(p.firstWindow);
+    barePaint.push_back(b.firstPaint);
+    work.push_back(TimePlatformWork());
+    ratios.push_back(p.firstPaint / (b.firstPaint + work.back()));
+  }
+  printf("conduit manager entries: %d\n", GetConduitManager()->Entries()->Count());
+  DeleteConduitDataManagers();
+  DestroyConduitManager();
+  UnloadPalmLibraries(kAllPalmLibraries);
+  std::vector<double> libraries;
+  for (int run = 0; run < kStarts; ++run) libraries.push_back(TimePalmLibraries());
+
+  Report("pwlinkex.exe: start to end of first paint", programPaint);
+  Report("bare window: start to end of first paint", barePaint);
+  Report("platform work: Refresh(17) + 2 x 4 ReloadSets", work);
+  Report("(pwlinkex.exe: start to progress window shown)", programWindow);
+  Report("(Palm libraries loaded and unloaded)", libraries);
+  const double yardstick = Median(barePaint) + Median(work);
+  const double ratio = Median(programPaint) / yardstick;
+  printf("start-up / (bare window + platform work) = %.2f / %.2f ms = %.2f (goal <= %.1f: %s)\n",
+         1000.0 * Median(programPaint), 1000.0 * yardstick, ratio, kAllowedRatio,
+         ratio <= kAllowedRatio ? "met" : "not met");
+  printf("the program's own share (start-up less both): %.2f ms\n",
+         1000.0 * (Median(programPaint) - yardstick));
+  // The same judged run by run: each start against the bare start and the platform work
+  // measured next to it, which cancels the machine's drift between runs.
+  printf("median of the runs' own ratios: %.2f\n", Median(ratios));
+  return 0;
+}
