@@ -279,6 +279,75 @@ TEST(SyncTargetPage, FailedInstallationLeavesTheApplicationUnregistered) {
   EXPECT_EQ(2u, pc.HsApiCalls().size());
 }
 
+// --- the vendor chosen on the advanced page ---------------------------------------------------
+
+struct VendorCase {
+  const char* name;
+  bool pocketMirror;     // else CompanionLink, with its marker
+  const char* entry;     // of the "Sync Outlook by" list
+  const char* syncMode;  // written at once
+  const char* contacts;  // the vendor's conduit files
+  const char* tasks;
+};
+
+std::string VendorDir(const SimulatedPc& pc, const VendorCase& c) {
+  // CompanionLink's conduits live in the Palm Desktop directory.
+  return c.pocketMirror ? pc.PocketMirrorDir() : pc.PalmDir();
+}
+
+// One run: the advanced page picks the vendor, then the sync target page sets Contacts
+// (on Palm Desktop) and Tasks (on Palm's Outlook conduit, which no longer counts as its
+// Outlook target) to Outlook and saves. Both get the new vendor's conduit and the HotSync
+// runs it; Notes, shown as Palm Desktop, gets Palm Desktop's.
+TEST(SyncTargetPage, OutlookAppliedAfterAVendorChangeRegistersTheNewVendorsConduit) {
+  static const VendorCase kVendors[] = {
+      {"PocketMirror", true, "1", "2", "AbMirrXT.dll", "TdMirrXT.dll"},
+      {"CompanionLink", false, "2", "3", "ClxAddr2.dll", "ClxTodo2.dll"},
+  };
+  const Steps kOpenAdvanced = {"click", "97,178", "page"};
+  for (const VendorCase& c : kVendors) {
+    SCOPED_TRACE(c.name);
+    SimulatedPc pc(std::string("Config.SyncTarget.Vendor.") + c.name);
+    PreparePc(pc, {{1001, "Alice"}}, false);
+    if (c.pocketMirror) {
+      pc.InstallPocketMirror();
+    } else {
+      pc.InstallCompanionLink(true);
+    }
+    RegisterStartingPoint(pc);
+
+    DriverReport report = RunProgram(
+        pc, {},
+        kOpenAdvanced + Steps{"select", "1450", c.entry} + kOpenSyncTarget +
+            PickTarget(0, "o") + PickTarget(2, "o") + kSaveNow + kClose);
+    ExpectEnded(report);
+    EXPECT_EQ(std::string("selected=") + c.entry,
+              report.Value(std::string("select 1450 ") + c.entry))
+        << report.output;
+    EXPECT_EQ(c.syncMode, configtest::Setting(pc, "PWWOption", "SyncMode"));
+
+    EXPECT_EQ(Files(c.contacts, "SgCalendarCn.dll", c.tasks, "SgMemosCn.dll"),
+              RegisteredFiles(pc));
+    for (const Registration& r : pc.Registrations()) {
+      if (r.creator == "PAdd") {
+        EXPECT_EQ(VendorDir(pc, c) + "\\" + c.contacts, r.library);
+      }
+      if (r.creator == "PTod") {
+        EXPECT_EQ(VendorDir(pc, c) + "\\" + c.tasks, r.library);
+      }
+    }
+    EXPECT_EQ(std::vector<std::string>{"HsSetAppStatus(2, 0)"}, pc.HsApiCalls());
+
+    ASSERT_EQ(0, pc.RunHotSync("Alice"));
+    EXPECT_EQ("sync=1", SyncOf(pc, c.contacts, "Alice"));
+    EXPECT_EQ("sync=1", SyncOf(pc, c.tasks, "Alice"));
+    EXPECT_EQ("", SyncOf(pc, "SgContactsCn.dll", "Alice"));
+    EXPECT_EQ("", SyncOf(pc, "ocpContactsCn.dll", "Alice"));
+    EXPECT_EQ("", SyncOf(pc, "ocpTasksCn.dll", "Alice"));
+    EXPECT_EQ("sync=1", SyncOf(pc, "SgMemosCn.dll", "Alice"));
+  }
+}
+
 // --- sync mode page --------------------------------------------------------------------------
 
 std::string PreferencesPath(const SimulatedPc& pc) {
