@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "driver_report.h"
 #include "foreign_window.h"
 #include "pwl_driver_input.h"
 #include "pwl_driver_session.h"
@@ -100,17 +101,6 @@ void WaitForFirstWindow(DriverSession& session) {
       return;
     }
   }
-}
-
-// Moves this thread onto a new desktop of that name, where the program will start too: it
-// gets the display driver of the moment, a real display's under Xvfb.
-HDESK EnterOwnDesktop(const std::string& name) {
-  HDESK desktop = CreateDesktopA(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-  if (desktop && !SetThreadDesktop(desktop)) {
-    CloseDesktop(desktop);
-    desktop = nullptr;
-  }
-  return desktop;
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 // default button reads TEXT (after its screenshot), to look at a page without going on.
 #include <windows.h>
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "driver_report.h"
 #include "png_writer.h"
 #include "setup_resources.h"
 #include "foreign_window.h"
@@ -41,16 +41,6 @@ struct Options {
   std::string stopAt;
   unsigned long timeoutMs = 120000;
 };
-
-void Say(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void Say(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  vprintf(format, args);
-  va_end(args);
-  printf("\n");
-  fflush(stdout);
-}
 
 bool ParseOptions(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
@@ -173,8 +163,7 @@ class Driver {
     if (box == lastBox_ && GetTickCount() - lastBoxTick_ < kRetryClickMs) return true;
     Sleep(300);  // let it lay out its text
     int button = AnswerButton(box, options_.answer);
-    Say("message box: caption=\"%s\" text=\"%s\"", WindowText(box).c_str(),
-        MessageBoxText(box).c_str());
+    ReportMessageBox(box);
     PostMessageA(GetDlgItem(box, button), BM_CLICK, 0, 0);
     Say("message box answered: %d", button);
     lastBox_ = box;
