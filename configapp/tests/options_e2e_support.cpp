@@ -48,12 +48,7 @@ void SetClassesValue(const std::string& key, const std::string& value) {
 }  // namespace
 
 void MakePc(testbed::SimulatedPc& pc) {
-  pc.InstallPalmDesktop("4.1.4");
-  pc.AddUser(1001, "Alice");
-  for (int i = 0; i < 4; ++i) {
-    RegisterLibrary(pc, i, pc.PalmDir() + "\\" + configtest::kPalmConduitFiles[i]);
-  }
-  pc.InstallProduct();
+  configtest::PreparePc(pc);
   pc.SetSetting("PWWOption", "FirstRun", "0");
 }
 

@@ -231,19 +231,9 @@ int main(int argc, char** argv) {
                     "[--answer A] [--screenshots PREFIX] [--stop-at TEXT] [--timeout MS]\n");
     return kExitUsage;
   }
-  std::string commandLine = CommandLine(options);
-  Say("start: %s", commandLine.c_str());
-  std::vector<char> line(commandLine.begin(), commandLine.end());
-  line.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION started = {};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &started)) {
-    Say("start: failed, error %lu", GetLastError());
-    return kExitFailed;
-  }
-  CloseHandle(started.hThread);
+  StartedProgram started;
+  if (!StartProgram(CommandLine(options), "", &started)) return kExitFailed;
+  HANDLE process = started.info.hProcess;
 
   Driver driver(options);
   DWORD begin = GetTickCount();
@@ -251,23 +241,23 @@ int main(int argc, char** argv) {
   bool exited = false;
   for (;;) {
     if (driver.Step()) lastActive = GetTickCount();
-    if (!exited && WaitForSingleObject(started.hProcess, 0) == WAIT_OBJECT_0) {
+    if (!exited && WaitForSingleObject(process, 0) == WAIT_OBJECT_0) {
       exited = true;
       DWORD code = 0;
-      GetExitCodeProcess(started.hProcess, &code);
+      GetExitCodeProcess(process, &code);
       Say("exit code: %lu", code);
       lastActive = GetTickCount();
     }
     if (exited && !UninstallerCopyRunning() && GetTickCount() - lastActive >= kQuietMs) break;
     if (GetTickCount() - begin >= options.timeoutMs) {
       Say("timeout");
-      if (!exited) TerminateProcess(started.hProcess, 1);
-      CloseHandle(started.hProcess);
+      if (!exited) TerminateProcess(process, 1);
+      CloseHandle(process);
       return kExitFailed;
     }
     Sleep(kPollMs);
   }
-  CloseHandle(started.hProcess);
+  CloseHandle(process);
   Say("done: %s", driver.stopped() ? "stopped" : "finished");
   return kExitDone;
 }

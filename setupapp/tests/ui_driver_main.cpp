@@ -149,35 +149,11 @@ int main(int argc, char** argv) {
     fprintf(stderr, "pwx_uidriver: %s\n%s", error.c_str(), kDriverUsage);
     return kExitUsage;
   }
-  std::string commandLine = BuildCommandLine(options);
-  Say("start: %s", commandLine.c_str());
-  std::vector<char> line(commandLine.begin(), commandLine.end());
-  line.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  std::vector<char> desktopName(options.desktop.begin(), options.desktop.end());
-  desktopName.push_back('\0');
-  HDESK desktop = nullptr;  // owned
-  if (!options.desktop.empty()) {
-    desktop = EnterOwnDesktop(options.desktop);
-    if (!desktop) {
-      Say("desktop: failed, error %lu", GetLastError());
-      return kExitFailed;
-    }
-    startup.lpDesktop = desktopName.data();
-    Say("desktop: %s", options.desktop.c_str());
-  }
-  PROCESS_INFORMATION started = {};
-  int result = kExitFailed;
-  if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                     &startup, &started)) {
-    CloseHandle(started.hThread);
-    result = Drive(options, started.hProcess, started.dwProcessId);
-    CloseHandle(started.hProcess);
-  } else {
-    Say("start: failed, error %lu", GetLastError());
-  }
+  StartedProgram started;
+  if (!StartProgram(BuildCommandLine(options), options.desktop, &started)) return kExitFailed;
+  int result = Drive(options, started.info.hProcess, started.info.dwProcessId);
+  CloseHandle(started.info.hProcess);
   // Still this thread's desktop, so it may stay open until the process ends.
-  if (desktop) CloseDesktop(desktop);
+  if (started.desktop) CloseDesktop(started.desktop);
   return result;
 }
