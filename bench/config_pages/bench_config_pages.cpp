@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../testbed/scenario/simulated_pc.h"
+#include "bench_support.h"
 #include "cond_data_mgr.h"
 #include "cond_mgr.h"
 #include "palm_libs.h"
@@ -21,39 +21,10 @@
 namespace {
 
 const char* const kCreators[] = {"PAdd", "PDat", "PTod", "PMem"};
+const int kLabelWidth = 52;
+const int kFigureWidth = 9;
 const char* const kTargets[] = {"PalmDesktopDuo", "OutlookDuo"};
 const char* const kNames[] = {"FastSync", "HHToPC", "PCToHH", "DoNothing"};
-
-double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-  static LARGE_INTEGER frequency = {};
-  if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
-         static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
-}
-
-template <typename Work>
-std::vector<double> Time(int runs, Work work) {
-  std::vector<double> samples;
-  for (int run = 0; run < runs; ++run) {
-    LARGE_INTEGER start, end;
-    QueryPerformanceCounter(&start);
-    work(run);
-    QueryPerformanceCounter(&end);
-    samples.push_back(Milliseconds(start, end));
-  }
-  return samples;
-}
-
-void Report(const std::string& what, const std::vector<double>& samples) {
-  printf("%-52s median %9.3f ms   min %9.3f ms   max %9.3f ms   (%d runs)\n", what.c_str(),
-         Median(samples), *std::min_element(samples.begin(), samples.end()),
-         *std::max_element(samples.begin(), samples.end()), static_cast<int>(samples.size()));
-}
 
 // pwxuser.xml as the writer lays it out, every user with eight entries other than (1, 1).
 std::string PreferencesText(int users) {
@@ -90,22 +61,24 @@ void BenchStore(const std::string& folder) {
     const int runs = users >= 10000 ? 9 : 31;
     const int32_t picked = users;  // the last user: the longest walk to its entries
     testbed::WriteWholeFile(path, PreferencesText(users));
-    std::vector<double> eight = Time(runs, [&](int run) {
+    std::vector<double> eight = bench::TimeRuns(runs, [&](int run) {
       std::vector<SyncPairEntry> entries = PickEntries(run);
       PWXMLUtil prefs(path.c_str());
       for (const SyncPairEntry& e : entries)
         prefs.StoreSyncPair(picked, e.creator, e.targetKey, &e.pair);
     });
     testbed::WriteWholeFile(path, PreferencesText(users));
-    std::vector<double> one = Time(runs, [&](int run) {
+    std::vector<double> one = bench::TimeRuns(runs, [&](int run) {
       std::vector<SyncPairEntry> entries = PickEntries(run);
       PWXMLUtil prefs(path.c_str());
       prefs.StoreSyncPairs(picked, entries.data(), static_cast<int>(entries.size()));
     });
     std::string size = std::to_string(testbed::ReadWholeFile(path).size()) + " bytes";
-    Report("Store, " + std::to_string(users) + " users (" + size + "), eight saves", eight);
-    Report("Store, " + std::to_string(users) + " users (" + size + "), one save", one);
-    printf("%-52s %.2f\n", "  one save / eight saves (medians)", Median(one) / Median(eight));
+    std::string what = "Store, " + std::to_string(users) + " users (" + size + "), ";
+    bench::ReportTimes(what + "eight saves", eight, kLabelWidth, kFigureWidth);
+    bench::ReportTimes(what + "one save", one, kLabelWidth, kFigureWidth);
+    printf("%-52s %.2f\n", "  one save / eight saves (medians)",
+           bench::Median(one) / bench::Median(eight));
   }
 }
 
@@ -125,7 +98,7 @@ void BenchApply(testbed::SimulatedPc& pc) {
   PWWSwitchTable grid(frame);
   const RECT place = {0, 0, 367, 150};
   grid.Create(parent, &place, WS_VISIBLE, 0);
-  std::vector<double> apply = Time(15, [&](int run) {
+  std::vector<double> apply = bench::TimeRuns(15, [&](int run) {
     // Picks as the user makes them: the mouse over each row, then the menu's command.
     int command = run % 2 == 0 ? kCmdPickOutlook : kCmdPickPalmDesktop;
     for (int row = 0; row < 4; ++row) {
@@ -134,7 +107,7 @@ void BenchApply(testbed::SimulatedPc& pc) {
     }
     grid.Apply();
   });
-  Report("Apply switching all four applications", apply);
+  bench::ReportTimes("Apply switching all four applications", apply, kLabelWidth, kFigureWidth);
   printf("registrations after the last Apply: %d\n",
          static_cast<int>(pc.Registrations().size()));
   DestroyWindow(parent);

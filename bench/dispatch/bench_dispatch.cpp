@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "conduit_abi.h"
 #include "palm_abi.h"
 #include "simulated_pc.h"
@@ -30,16 +31,7 @@ namespace {
 const char kUser[] = "Bench User";
 const double kAllowedRatio = 1.5;
 
-double Seconds() {
-  static const LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+double Seconds() { return bench::NowMs() / 1000.0; }
 
 OpenConduitFn OpenConduitOf(HMODULE library) {
   return reinterpret_cast<OpenConduitFn>(

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../testbed/scenario/simulated_pc.h"
+#include "bench_support.h"
 #include "cond_data_mgr.h"
 #include "cond_mgr.h"
 #include "palm_libs.h"
@@ -23,37 +23,7 @@ namespace {
 
 const int kRuns = 21;
 
-const char* const kPalmConduits[kApplicationCount] = {
-    "SgContactsCn.dll", "SgCalendarCn.dll", "SgTasksCn.dll", "SgMemosCn.dll",
-};
-const char* const kDataFolders[kApplicationCount] = {"address", "datebook", "todo", "memopad"};
-
-double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-  static LARGE_INTEGER frequency = {};
-  if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
-         static_cast<double>(frequency.QuadPart);
-}
-
-template <typename Work>
-std::vector<double> Time(int runs, Work work) {
-  std::vector<double> samples;
-  for (int run = 0; run < runs; ++run) {
-    LARGE_INTEGER start, end;
-    QueryPerformanceCounter(&start);
-    work();
-    QueryPerformanceCounter(&end);
-    samples.push_back(Milliseconds(start, end));
-  }
-  return samples;
-}
-
-void Report(const char* what, std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  printf("%-44s median %8.3f ms   min %8.3f ms   max %8.3f ms   (%d runs)\n", what,
-         samples[samples.size() / 2], samples.front(), samples.back(),
-         static_cast<int>(samples.size()));
-}
+const int kLabelWidth = 44;
 
 void SetSetting(const char* section, const char* key, const char* value) {
   char path[kPathSize];
@@ -66,14 +36,7 @@ int main() {
   testbed::SimulatedPc pc("bench_options_pages");
   pc.InstallPalmDesktop("4.1.4");
   pc.InstallPocketMirror();
-  for (int i = 0; i < kApplicationCount; ++i) {
-    testbed::Registration r;
-    r.creator = kApplications[i].creator;
-    r.library = pc.PalmDir() + "\\" + kPalmConduits[i];
-    r.directory = kDataFolders[i];
-    r.file = std::string(kDataFolders[i]) + ".dat";
-    pc.Register(r);
-  }
+  bench::RegisterPalmDesktopConduits(pc, true);
   SetSetting(kOptionSection, "SyncMode", "2");
   if (!LoadPalmLibraries(kAllPalmLibraries)) {
     fprintf(stderr, "the Palm libraries did not load\n");
@@ -86,20 +49,22 @@ int main() {
   HWND parent = CreateWindowExA(0, "STATIC", "bench", WS_POPUP, 0, 0, 420, 280, nullptr,
                                 nullptr, nullptr, nullptr);
   RECT rect = {0, 0, 387, 260};
-  Report("options + advanced page created", Time(kRuns, [&] {
-           PWWOptionForm options(nullptr);
-           PWWAdvOptionForm advanced(nullptr);
-           options.Create(parent, &rect, 0, 0);
-           advanced.Create(parent, &rect, 0, 0);
-           DestroyWindow(options.Handle());
-           DestroyWindow(advanced.Handle());
-         }));
+  bench::ReportTimes("options + advanced page created", bench::TimeRuns(kRuns, [&](int) {
+                       PWWOptionForm options(nullptr);
+                       PWWAdvOptionForm advanced(nullptr);
+                       options.Create(parent, &rect, 0, 0);
+                       advanced.Create(parent, &rect, 0, 0);
+                       DestroyWindow(options.Handle());
+                       DestroyWindow(advanced.Handle());
+                     }),
+                     kLabelWidth);
 
   PWWAdvOptionForm page(nullptr);
   page.Create(parent, &rect, 0, 0);
   HWND backup = GetDlgItem(page.Handle(), kAdvancedBackupBoxId);
-  Report("switch click (one corvane.ini write)",
-         Time(kRuns, [&] { SendMessageA(backup, BM_CLICK, 0, 0); }));
+  bench::ReportTimes("switch click (one corvane.ini write)",
+                     bench::TimeRuns(kRuns, [&](int) { SendMessageA(backup, BM_CLICK, 0, 0); }),
+                     kLabelWidth);
 
   auto describe = [&pc] {
     std::vector<std::string> lines;
@@ -115,11 +80,12 @@ int main() {
   std::string toolPath = pc.ConduitManagerDir() + "\\CCmgr.exe";
   std::string keptTool = toolPath + ".kept";
   MoveFileA(toolPath.c_str(), keptTool.c_str());
-  Report("PocketMirror round trip, no tool (4 apps)",
-         Time(kRuns, [&] { RunPocketMirrorTool(parent); }));
+  bench::ReportTimes("PocketMirror round trip, no tool (4 apps)",
+                     bench::TimeRuns(kRuns, [&](int) { RunPocketMirrorTool(parent); }),
+                     kLabelWidth);
   MoveFileA(keptTool.c_str(), toolPath.c_str());
-  Report("PocketMirror round trip, tool run (4 apps)",
-         Time(5, [&] { RunPocketMirrorTool(parent); }));
+  bench::ReportTimes("PocketMirror round trip, tool run (4 apps)",
+                     bench::TimeRuns(5, [&](int) { RunPocketMirrorTool(parent); }), kLabelWidth);
   printf("registrations afterwards: %s\n", before == describe() ? "as before" : "CHANGED");
 
   DestroyWindow(page.Handle());

@@ -9,25 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "unix_path.h"
 #include "ux_render.h"
 
 namespace {
 
 const int kRuns = 21;
+const int kLabelWidth = 26;
 enum { kSkinBitmapId = 105 };
-
-double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-  static LARGE_INTEGER frequency = {};
-  if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
-         static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
-}
 
 // Runs the builder kRuns times; every region is deleted again.
 std::vector<double> Time(HRGN (*build)(HWND, HBITMAP), HBITMAP skin) {
@@ -38,15 +28,9 @@ std::vector<double> Time(HRGN (*build)(HWND, HBITMAP), HBITMAP skin) {
     HRGN region = build(nullptr, skin);
     QueryPerformanceCounter(&end);
     if (region) DeleteObject(region);
-    samples.push_back(Milliseconds(start, end));
+    samples.push_back(bench::Milliseconds(start, end));
   }
   return samples;
-}
-
-void Report(const char* what, const std::vector<double>& samples) {
-  printf("%-26s median %8.3f ms   min %8.3f ms   max %8.3f ms   (%d runs)\n", what,
-         Median(samples), *std::min_element(samples.begin(), samples.end()),
-         *std::max_element(samples.begin(), samples.end()), static_cast<int>(samples.size()));
 }
 
 }  // namespace
@@ -75,9 +59,10 @@ int main(int argc, char** argv) {
 
   std::vector<double> pixelByPixel = Time(BuildSkinRegion, skin);
   std::vector<double> oneRead = Time(BuildSkinRegionFromBits, skin);
-  Report("BuildSkinRegion", pixelByPixel);
-  Report("BuildSkinRegionFromBits", oneRead);
-  printf("ratio (pixel by pixel / one read): %.1f\n", Median(pixelByPixel) / Median(oneRead));
+  bench::ReportTimes("BuildSkinRegion", pixelByPixel, kLabelWidth);
+  bench::ReportTimes("BuildSkinRegionFromBits", oneRead, kLabelWidth);
+  printf("ratio (pixel by pixel / one read): %.1f\n",
+         bench::Median(pixelByPixel) / bench::Median(oneRead));
   DeleteObject(skin);
   FreeLibrary(module);
   return 0;

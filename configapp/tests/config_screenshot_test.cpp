@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config_test_support.h"
+#include "screenshot_files.h"
 #include "simulated_pc.h"
 
 namespace {
@@ -38,15 +39,10 @@ class ConfigScreenshot : public ::testing::Test {
     SetUserText("Software\\Wine\\X11 Driver", "Managed", "N");
     configtest::PreparePc(pc_);
     pc_.SetSetting("PWWOption", "FirstRun", "0");
-    folder_ = configtest::FromUnixPath(PW_SCREENSHOT_DIR);
-    CreateDirectoryA(folder_.c_str(), nullptr);
+    folder_ = testbed::ScreenshotFolder(PW_SCREENSHOT_DIR);
   }
 
-  std::string Shot(const char* name) {
-    std::string path = folder_ + "\\" + name;
-    DeleteFileA(path.c_str());
-    return path;
-  }
+  std::string Shot(const char* name) { return testbed::FreshScreenshot(folder_, name); }
 
   void ExpectPicture(const DriverReport& report, const char* step, const std::string& path,
                      const char* size) {

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include <sstream>
+#include "text_lines.h"
 
 namespace configtest {
 
@@ -53,11 +53,8 @@ std::string DriverReport::Value(const std::string& key) const {
 }
 
 std::vector<std::string> DriverReport::Values(const std::string& key) const {
-  std::istringstream lines(output);
-  std::string line;
   std::vector<std::string> values;
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : SplitLines(output)) {
     if (line.compare(0, key.size() + 2, key + ": ") == 0) values.push_back(line.substr(key.size() + 2));
   }
   return values;
@@ -109,13 +106,7 @@ std::vector<std::string> RecordedOpens(const std::string& journal, size_t count,
   DWORD start = GetTickCount();
   std::vector<std::string> lines;
   for (;;) {
-    lines.clear();
-    std::istringstream text(testbed::ReadWholeFile(journal));
-    std::string line;
-    while (std::getline(text, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
+    lines = SplitLines(testbed::ReadWholeFile(journal));
     if (lines.size() >= count || GetTickCount() - start >= timeoutMs) return lines;
     Sleep(100);
   }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "text_lines.h"
+
 namespace optionstest {
 
 const char kOptionItem[] = "97,152";
@@ -19,22 +21,10 @@ const char kBackupBox[] = "page:60,211";
 const char kViewLogButton[] = "page:240,151";
 const char kPocketMirrorButton[] = "page:60,181";
 
-const char* const kCreators[4] = {"PAdd", "PDat", "PTod", "PMem"};
-
 namespace {
 
 const char* const kDataFolders[4] = {"address", "datebook", "todo", "memopad"};
-const char* const kPalmConduitFiles[4] = {"SgContactsCn.dll", "SgCalendarCn.dll",
-                                          "SgTasksCn.dll", "SgMemosCn.dll"};
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
-
-std::string Setting(const testbed::SimulatedPc& pc, const char* section, const char* key) {
-  char value[512] = "";
-  std::string ini = pc.InstallDir() + "\\corvane.ini";
-  GetPrivateProfileStringA(section, key, "<absent>", value, sizeof(value), ini.c_str());
-  return value;
-}
 const char kLogType[] = "PairwellTestLogFile";
 
 std::string RecorderPath() { return FromUnixPath(PW_SHELL_OPEN_RECORDER_PATH); }
@@ -57,60 +47,8 @@ void SetClassesValue(const std::string& key, const std::string& value) {
 
 }  // namespace
 
-std::string FromUnixPath(const char* unixPath) {
-  std::string path = "Z:";
-  for (const char* p = unixPath; *p; ++p) path += (*p == '/') ? '\\' : *p;
-  return path;
-}
-
-bool DriverReport::Has(const std::string& key) const { return !Values(key).empty(); }
-
-std::string DriverReport::Value(const std::string& key) const {
-  std::vector<std::string> all = Values(key);
-  return all.empty() ? "" : all.back();
-}
-
-std::vector<std::string> DriverReport::Values(const std::string& key) const {
-  std::vector<std::string> values;
-  for (const std::string& line : Lines(output)) {
-    if (line.compare(0, key.size() + 2, key + ": ") == 0) values.push_back(line.substr(key.size() + 2));
-  }
-  return values;
-}
-
-DriverReport RunProgram(testbed::SimulatedPc& pc, const std::vector<std::string>& programArguments,
-                        const std::vector<std::string>& steps,
-                        const std::vector<std::string>& options) {
-  std::string command = Quote(FromUnixPath(PW_UIDRIVER_PATH));
-  for (const std::string& option : options) command += " " + Quote(option);
-  command += " " + Quote(pc.InstallDir() + "\\pwlinkex.exe");
-  for (const std::string& argument : programArguments) command += " " + Quote(argument);
-  command += " --";
-  for (const std::string& step : steps) command += " " + Quote(step);
-  DriverReport report;
-  report.driverExit = pc.Run(command, &report.output, 120000);
-  return report;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
 void MakePc(testbed::SimulatedPc& pc) {
-  pc.InstallPalmDesktop("4.1.4");
-  pc.AddUser(1001, "Alice");
-  for (int i = 0; i < 4; ++i) RegisterLibrary(pc, i, pc.PalmDir() + "\\" + kPalmConduitFiles[i]);
-  pc.InstallProduct();
+  configtest::PreparePc(pc);
   pc.SetSetting("PWWOption", "FirstRun", "0");
 }
 
@@ -144,7 +82,7 @@ unsigned long Control::ExStyle() const { return strtoul(Field("exstyle").c_str()
 
 std::map<int, Control> Controls(const DriverReport& report) {
   std::map<int, Control> controls;
-  for (const std::string& line : Lines(report.output)) {
+  for (const std::string& line : SplitLines(report.output)) {
     if (line.compare(0, 9, "controls ") == 0) controls.clear();  // a new listing
     if (line.compare(0, 9, "control: ") != 0) continue;
     Control control{line.substr(8)};
@@ -154,11 +92,11 @@ std::map<int, Control> Controls(const DriverReport& report) {
 }
 
 std::string Option(const testbed::SimulatedPc& pc, const char* key) {
-  return Setting(pc, "PWWOption", key);
+  return configtest::Setting(pc, "PWWOption", key, "<absent>");
 }
 
 std::string PathSetting(const testbed::SimulatedPc& pc, const char* key) {
-  return Setting(pc, "Path", key);
+  return configtest::Setting(pc, "Path", key, "<absent>");
 }
 
 void RegisterLibrary(testbed::SimulatedPc& pc, int application, const std::string& library) {
@@ -187,7 +125,7 @@ std::vector<std::vector<std::string>> ToolRuns(const testbed::SimulatedPc& pc) {
   std::string path = pc.ConduitManagerDir() + "\\ccmgr-seen.txt";
   if (!testbed::FileExists(path)) return runs;
   std::vector<std::string> block;
-  for (const std::string& line : Lines(testbed::ReadWholeFile(path))) {
+  for (const std::string& line : SplitLines(testbed::ReadWholeFile(path))) {
     if (line == "end") {
       std::sort(block.begin() + (block.empty() ? 0 : 1), block.end());
       runs.push_back(block);
@@ -220,7 +158,7 @@ std::vector<std::string> LogAssociation::Opened(unsigned long timeoutMs) const {
   while (!testbed::FileExists(OpensFile()) && GetTickCount() - start < timeoutMs) Sleep(50);
   Sleep(100);  // the recorder's line is written in one go
   if (!testbed::FileExists(OpensFile())) return {};
-  return Lines(testbed::ReadWholeFile(OpensFile()));
+  return SplitLines(testbed::ReadWholeFile(OpensFile()));
 }
 
 }  // namespace optionstest

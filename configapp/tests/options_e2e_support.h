@@ -8,29 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "config_test_support.h"
 #include "simulated_pc.h"
 
 namespace optionstest {
 
-// What the driver printed, one "key: value" line per observation.
-struct DriverReport {
-  int driverExit = -1;
-  std::string output;
-  bool Has(const std::string& key) const;
-  std::string Value(const std::string& key) const;                // the last one with that key
-  std::vector<std::string> Values(const std::string& key) const;  // every one, in order
-};
-
-// A Unix path of the build tree compiled into the test, as Wine sees it (Z:\...).
-std::string FromUnixPath(const char* unixPath);
-
-// Runs InstallDir()\pwlinkex.exe with `programArguments` through the driver: `options`
-// before the program, `steps` after it.
-DriverReport RunProgram(testbed::SimulatedPc& pc, const std::vector<std::string>& programArguments,
-                        const std::vector<std::string>& steps,
-                        const std::vector<std::string>& options = {});
-
-extern const char* const kCreators[4];  // PAdd, PDat, PTod, PMem
+// The driver's report, pwlinkex.exe run through the driver and the paths of the build tree
+// are the configuration program's end-to-end test support's.
+using configtest::DriverReport;
+using configtest::FromUnixPath;
+using configtest::RunProgram;
+using configtest::kCreators;
 
 // Palm Desktop 4.1.4, Alice, her Palm Desktop conduits registered, the product installed
 // and its first-run switch done already (FirstRun 0), so registrations stay as set.
@@ -87,8 +75,6 @@ class LogAssociation {
   // Waits up to `timeoutMs` for the first file to arrive.
   std::vector<std::string> Opened(unsigned long timeoutMs = 10000) const;
 };
-
-std::vector<std::string> Lines(const std::string& text);
 
 }  // namespace optionstest
 

@@ -21,18 +21,16 @@ add_executable(shell_open_recorder WIN32 shell_open_recorder.cpp)
 target_link_libraries(shell_open_recorder PRIVATE pw_testbed_support)
 
 pw_add_test(config_options_e2e_test SOURCES options_e2e_test.cpp options_e2e_support.cpp
-  LIBS pw_testbed_scenario TIMEOUT 900)
+  LIBS pw_config_test_support TIMEOUT 900)
 target_compile_definitions(config_options_e2e_test PRIVATE
-  PW_UIDRIVER_PATH="$<TARGET_FILE:pwl_uidriver>"
   PW_SHELL_OPEN_RECORDER_PATH="$<TARGET_FILE:shell_open_recorder>")
 add_dependencies(config_options_e2e_test pwlinkex pwl_uidriver shell_open_recorder PWAddrEx
   PWDateEx PWTodoEx PWMemoEx)
 
 # On a real display: the pictures land in <build>/screenshots/ for a person to look at.
 pw_add_test(config_options_screenshot_test SOURCES options_screenshot_test.cpp
-  options_e2e_support.cpp LIBS pw_testbed_scenario SCREEN TIMEOUT 300)
+  options_e2e_support.cpp LIBS pw_config_test_support SCREEN TIMEOUT 300)
 target_compile_definitions(config_options_screenshot_test PRIVATE
-  PW_UIDRIVER_PATH="$<TARGET_FILE:pwl_uidriver>"
   PW_SHELL_OPEN_RECORDER_PATH="$<TARGET_FILE:shell_open_recorder>"
   PW_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(config_options_screenshot_test pwlinkex pwl_uidriver PWAddrEx PWDateEx

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "options_e2e_support.h"
+#include "screenshot_files.h"
 #include "simulated_pc.h"
 
 namespace {
@@ -18,25 +19,6 @@ namespace {
 using optionstest::DriverReport;
 
 const char kPageBlue[] = "58,110,165";
-
-void LetWineDrawFrames() {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0,
-                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
-    return;
-  }
-  static const char kNo[] = "N";
-  RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(kNo), sizeof(kNo));
-  RegCloseKey(key);
-}
-
-std::string ShotPath(const char* name) {
-  std::string folder = optionstest::FromUnixPath(PW_SCREENSHOT_DIR);
-  CreateDirectoryA(folder.c_str(), nullptr);
-  std::string path = folder + "\\" + name;
-  DeleteFileA(path.c_str());
-  return path;
-}
 
 void ExpectShot(const DriverReport& report, const std::string& path) {
   std::string shot;
@@ -53,14 +35,15 @@ void ExpectShot(const DriverReport& report, const std::string& path) {
 }
 
 TEST(OptionsScreenshot, BothPagesAndACheckedBox) {
-  LetWineDrawFrames();
+  testbed::LetWineDrawFrames();
   testbed::SimulatedPc pc("Options.Screenshot");
   optionstest::MakePc(pc);
   pc.InstallPocketMirror();
   pc.SetSetting("PWWOption", "BackupEnable", "1");
-  const std::string options = ShotPath("options.png");
-  const std::string advanced = ShotPath("advanced.png");
-  const std::string checked = ShotPath("advanced_checked.png");
+  const std::string folder = testbed::ScreenshotFolder(PW_SCREENSHOT_DIR);
+  const std::string options = testbed::FreshScreenshot(folder, "options.png");
+  const std::string advanced = testbed::FreshScreenshot(folder, "advanced.png");
+  const std::string checked = testbed::FreshScreenshot(folder, "advanced_checked.png");
 
   DriverReport report = optionstest::RunProgram(
       pc, {},

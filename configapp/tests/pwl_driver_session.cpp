@@ -1,7 +1,6 @@
 // The UI driver's view of the configuration program: reports, points, frame and page lookup.
 #include "pwl_driver_session.h"
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -51,15 +50,6 @@ BOOL CALLBACK FindFrameWindow(HWND hwnd, LPARAM parameter) {
 }
 
 }  // namespace
-
-void Say(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  vprintf(format, args);
-  va_end(args);
-  printf("\n");
-  fflush(stdout);
-}
 
 std::string Hex(unsigned long value) {
   char text[16];

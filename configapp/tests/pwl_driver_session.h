@@ -21,7 +21,7 @@ struct DriverSession {
   unsigned long settleMs = 150;        // after posted input, before looking again
 };
 
-void Say(const char* format, ...) __attribute__((format(printf, 1, 2)));
+#include "driver_report.h"
 
 // A point of the frame's client area. Written "X,Y" or two words "X" "Y" (frame client
 // coordinates), or "page:X,Y" (the current page's client coordinates).

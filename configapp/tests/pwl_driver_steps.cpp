@@ -357,21 +357,8 @@ bool StepWmClose(DriverSession& session, const Args&, size_t*) {
 }
 
 bool StepMessageBox(DriverSession& session, const Args&, size_t*) {
-  HWND box = WaitForDialog(session.process, session.processId, nullptr, session.timeoutMs);
-  if (!box) {
-    Say("message box: none");
-    return true;
-  }
-  Sleep(session.settleMs);  // let it finish laying out its text
-  Say("message box: caption=\"%s\" text=\"%s\"", WindowText(box).c_str(),
-      MessageBoxText(box).c_str());
-  HWND ok = GetDlgItem(box, IDOK);
-  if (ok) {
-    PostMessageA(ok, BM_CLICK, 0, 0);
-  } else {
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-  }
-  Say("message box answered: OK");
+  AnswerMessageBoxOk(session.process, session.processId, nullptr, session.timeoutMs,
+                     session.settleMs);
   return true;
 }
 
@@ -691,17 +678,7 @@ static const Step kSteps[] = {
 }  // namespace
 
 bool FinishProcess(DriverSession& session) {
-  DWORD waited = WaitForSingleObject(session.process, session.timeoutMs);
-  if (waited != WAIT_OBJECT_0) {
-    Say("exit code: timeout");
-    TerminateProcess(session.process, static_cast<UINT>(-1));
-    WaitForSingleObject(session.process, INFINITE);
-    return false;
-  }
-  DWORD code = 0;
-  GetExitCodeProcess(session.process, &code);
-  Say("exit code: %ld", static_cast<long>(code));
-  return true;
+  return FinishProcess(session.process, session.timeoutMs);
 }
 
 bool RunSteps(DriverSession& session, const std::vector<std::string>& args, bool* exited,

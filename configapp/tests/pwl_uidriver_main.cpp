@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "driver_report.h"
 #include "foreign_window.h"
 #include "pwl_driver_input.h"
 #include "pwl_driver_session.h"
@@ -102,17 +103,6 @@ void WaitForFirstWindow(DriverSession& session) {
   }
 }
 
-// Moves this thread onto a new desktop of that name, where the program will start too: it
-// gets the display driver of the moment, a real display's under Xvfb.
-HDESK EnterOwnDesktop(const std::string& name) {
-  HDESK desktop = CreateDesktopA(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-  if (desktop && !SetThreadDesktop(desktop)) {
-    CloseDesktop(desktop);
-    desktop = nullptr;
-  }
-  return desktop;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,34 +122,12 @@ int main(int argc, char** argv) {
   for (const std::string& argument : line.programArguments) {
     commandLine += " " + testbed::QuoteArgument(argument);
   }
-  Say("start: %s", commandLine.c_str());
-  std::vector<char> buffer(commandLine.begin(), commandLine.end());
-  buffer.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  std::vector<char> desktopName(line.desktop.begin(), line.desktop.end());
-  desktopName.push_back('\0');
-  HDESK desktop = nullptr;  // owned; still this thread's desktop until the end
-  if (!line.desktop.empty()) {
-    desktop = EnterOwnDesktop(line.desktop);
-    if (!desktop) {
-      Say("desktop: failed, error %lu", GetLastError());
-      return kExitFailed;
-    }
-    startup.lpDesktop = desktopName.data();
-    Say("desktop: %s", line.desktop.c_str());
-  }
-  PROCESS_INFORMATION started = {};
-  if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &started)) {
-    Say("start: failed, error %lu", GetLastError());
-    if (desktop) CloseDesktop(desktop);
-    return kExitFailed;
-  }
-  CloseHandle(started.hThread);
-  session.process = started.hProcess;
-  session.processId = started.dwProcessId;
-  session.threadId = started.dwThreadId;
+  StartedProgram started;
+  if (!StartProgram(commandLine, line.desktop, &started)) return kExitFailed;
+  // The desktop stays this thread's until the end.
+  session.process = started.info.hProcess;
+  session.processId = started.info.dwProcessId;
+  session.threadId = started.info.dwThreadId;
   if (line.waitForFrame) WaitForFirstWindow(session);
 
   bool exited = false;
@@ -167,7 +135,7 @@ int main(int argc, char** argv) {
   if (!stepsOk) Say("steps: stopped, %s", error.c_str());
   bool ended = exited || FinishProcess(session);
   CloseHandle(session.process);
-  if (desktop) CloseDesktop(desktop);
+  if (started.desktop) CloseDesktop(started.desktop);
   if (!stepsOk) return kExitUsage;
   return ended ? kExitDone : kExitFailed;
 }

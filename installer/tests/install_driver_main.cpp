@@ -9,7 +9,6 @@
 // default button reads TEXT (after its screenshot), to look at a page without going on.
 #include <windows.h>
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "driver_report.h"
 #include "png_writer.h"
 #include "setup_resources.h"
 #include "foreign_window.h"
@@ -41,16 +41,6 @@ struct Options {
   std::string stopAt;
   unsigned long timeoutMs = 120000;
 };
-
-void Say(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void Say(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  vprintf(format, args);
-  va_end(args);
-  printf("\n");
-  fflush(stdout);
-}
 
 bool ParseOptions(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
@@ -173,8 +163,7 @@ class Driver {
     if (box == lastBox_ && GetTickCount() - lastBoxTick_ < kRetryClickMs) return true;
     Sleep(300);  // let it lay out its text
     int button = AnswerButton(box, options_.answer);
-    Say("message box: caption=\"%s\" text=\"%s\"", WindowText(box).c_str(),
-        MessageBoxText(box).c_str());
+    ReportMessageBox(box);
     PostMessageA(GetDlgItem(box, button), BM_CLICK, 0, 0);
     Say("message box answered: %d", button);
     lastBox_ = box;
@@ -242,19 +231,9 @@ int main(int argc, char** argv) {
                     "[--answer A] [--screenshots PREFIX] [--stop-at TEXT] [--timeout MS]\n");
     return kExitUsage;
   }
-  std::string commandLine = CommandLine(options);
-  Say("start: %s", commandLine.c_str());
-  std::vector<char> line(commandLine.begin(), commandLine.end());
-  line.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION started = {};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &started)) {
-    Say("start: failed, error %lu", GetLastError());
-    return kExitFailed;
-  }
-  CloseHandle(started.hThread);
+  StartedProgram started;
+  if (!StartProgram(CommandLine(options), "", &started)) return kExitFailed;
+  HANDLE process = started.info.hProcess;
 
   Driver driver(options);
   DWORD begin = GetTickCount();
@@ -262,23 +241,23 @@ int main(int argc, char** argv) {
   bool exited = false;
   for (;;) {
     if (driver.Step()) lastActive = GetTickCount();
-    if (!exited && WaitForSingleObject(started.hProcess, 0) == WAIT_OBJECT_0) {
+    if (!exited && WaitForSingleObject(process, 0) == WAIT_OBJECT_0) {
       exited = true;
       DWORD code = 0;
-      GetExitCodeProcess(started.hProcess, &code);
+      GetExitCodeProcess(process, &code);
       Say("exit code: %lu", code);
       lastActive = GetTickCount();
     }
     if (exited && !UninstallerCopyRunning() && GetTickCount() - lastActive >= kQuietMs) break;
     if (GetTickCount() - begin >= options.timeoutMs) {
       Say("timeout");
-      if (!exited) TerminateProcess(started.hProcess, 1);
-      CloseHandle(started.hProcess);
+      if (!exited) TerminateProcess(process, 1);
+      CloseHandle(process);
       return kExitFailed;
     }
     Sleep(kPollMs);
   }
-  CloseHandle(started.hProcess);
+  CloseHandle(process);
   Say("done: %s", driver.stopped() ? "stopped" : "finished");
   return kExitDone;
 }

@@ -7,39 +7,18 @@
 #include <string>
 
 #include "installer_test_support.h"
+#include "screenshot_files.h"
 #include "simulated_pc.h"
 
 namespace {
 
-// The test display has no window manager: Wine draws the captions and frames itself, as
-// Windows would.
-void LetWineDrawFrames() {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0,
-                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
-    return;
-  }
-  static const char kNo[] = "N";
-  RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(kNo), sizeof(kNo));
-  RegCloseKey(key);
-}
-
-std::string ScreenshotDir() {
-  std::string path = std::string("Z:") + PW_SCREENSHOT_DIR;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  CreateDirectoryA(path.c_str(), nullptr);
-  return path;
-}
-
 TEST(InstallerScreenshots, InstallerPagesAndUninstallerConfirmation) {
-  LetWineDrawFrames();
+  testbed::LetWineDrawFrames();
   installtest::DeleteUninstallEntry();
   testbed::SimulatedPc pc("Installer.Screens");
   pc.InstallPalmDesktop("4.1.4");
   installtest::RegisterPalmDesktopConduits(pc);
-  std::string dir = ScreenshotDir();
+  std::string dir = testbed::ScreenshotFolder(PW_SCREENSHOT_DIR);
 
   std::string report =
       installtest::InstallAsUser(pc, {"--screenshots", dir + "\\installer"});

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "text_lines.h"
+
 namespace {
 
 const char kHeaderSection[] = "Pairwell Ex";
@@ -23,20 +25,6 @@ const char* const kFieldNames[kFieldCount] = {
 
 std::string Line(const char* key, const std::string& value) {
   return std::string(key) + "=" + value + "\r\n";
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
 }
 
 bool IsBlankOrComment(const std::string& line) {

@@ -9,36 +9,21 @@
 #include <string>
 
 #include "setup_test_support.h"
+#include "screenshot_files.h"
 #include "simulated_pc.h"
-#include "unix_path.h"
 
 namespace {
 
-// The test display has no window manager: windows that Wine hands to none get their
-// caption and frame drawn by Wine itself, as Windows would draw them.
-void LetWineDrawFrames() {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0,
-                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
-    return;
-  }
-  static const char kNo[] = "N";
-  RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(kNo), sizeof(kNo));
-  RegCloseKey(key);
-}
-
 TEST(SetupScreenshot, SavesTheOpenDialog) {
-  LetWineDrawFrames();
+  testbed::LetWineDrawFrames();
   testbed::SimulatedPc pc("Setup.Screenshot");
   pc.InstallPalmDesktop("4.1.4");
   pc.InstallPocketMirror();
   pc.InstallCompanionLink();
   pc.InstallProduct();
 
-  const std::string folder = WindowsPathFromUnix(PW_SCREENSHOT_DIR);
-  CreateDirectoryA(folder.c_str(), nullptr);
-  const std::string path = folder + "\\setup_dialog.png";
-  DeleteFileA(path.c_str());
+  const std::string path =
+      testbed::FreshScreenshot(testbed::ScreenshotFolder(PW_SCREENSHOT_DIR), "setup_dialog.png");
 
   // A desktop of its own: it gets the display driver of the moment, the real one, whatever
   // desktop the runner's first Wine command made.

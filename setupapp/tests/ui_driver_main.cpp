@@ -5,12 +5,12 @@
 //   pwx_uidriver <PWxSetup.exe> [arguments...] [--vendor N] [--target N] [--ok] ...
 #include <windows.h>
 
-#include <stdarg.h>
 #include <stdio.h>
 
 #include <string>
 #include <vector>
 
+#include "driver_report.h"
 #include "png_writer.h"
 #include "setup_resources.h"
 #include "foreign_window.h"
@@ -21,16 +21,6 @@ namespace {
 
 enum { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
 enum { kTargetButtonCount = 3, kSettleMs = 300, kPaintMs = 1000 };
-
-void Say(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void Say(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  vprintf(format, args);
-  va_end(args);
-  printf("\n");
-  fflush(stdout);
-}
 
 int CheckedTarget(HWND dialog) {
   for (int i = 0; i < kTargetButtonCount; ++i) {
@@ -125,42 +115,15 @@ void Press(HWND dialog, DialogAction action) {
   }
 }
 
-void AnswerMessageBox(HANDLE process, DWORD processId, HWND dialog, unsigned long timeoutMs) {
-  HWND box = WaitForDialog(process, processId, dialog, timeoutMs);
-  if (!box) {
-    Say("message box: none");
-    return;
-  }
-  Sleep(kSettleMs);  // let it finish laying out its text
-  Say("message box: caption=\"%s\" text=\"%s\"", WindowText(box).c_str(),
-      MessageBoxText(box).c_str());
-  HWND ok = GetDlgItem(box, IDOK);
-  if (ok) {
-    PostMessageA(ok, BM_CLICK, 0, 0);
-  } else {
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-  }
-  Say("message box answered: OK");
-}
-
-int FinishProcess(HANDLE process, unsigned long timeoutMs) {
-  if (WaitForSingleObject(process, timeoutMs) != WAIT_OBJECT_0) {
-    Say("exit code: timeout");
-    TerminateProcess(process, static_cast<UINT>(-1));
-    WaitForSingleObject(process, INFINITE);
-    return kExitFailed;
-  }
-  DWORD code = 0;
-  GetExitCodeProcess(process, &code);
-  Say("exit code: %ld", static_cast<long>(code));
-  return kExitDone;
+int FinishDriven(HANDLE process, unsigned long timeoutMs) {
+  return FinishProcess(process, timeoutMs) ? kExitDone : kExitFailed;
 }
 
 int Drive(const DriverOptions& options, HANDLE process, DWORD processId) {
   HWND dialog = WaitForDialog(process, processId, nullptr, options.timeoutMs);
   if (!dialog) {
     Say("dialog: none");
-    return FinishProcess(process, options.timeoutMs);
+    return FinishDriven(process, options.timeoutMs);
   }
   Sleep(kSettleMs);
   Say("dialog: \"%s\"", WindowText(dialog).c_str());
@@ -172,19 +135,9 @@ int Drive(const DriverOptions& options, HANDLE process, DWORD processId) {
   if (!options.screenshot.empty()) Screenshot(dialog, options.screenshot);
   Press(dialog, options.action);
   if (options.action == DialogAction::kOk) {
-    AnswerMessageBox(process, processId, dialog, options.timeoutMs);
+    AnswerMessageBoxOk(process, processId, dialog, options.timeoutMs, kSettleMs);
   }
-  return FinishProcess(process, options.timeoutMs);
-}
-
-// Moves this thread onto a new desktop of that name, where the program will start too.
-HDESK EnterOwnDesktop(const std::string& name) {
-  HDESK desktop = CreateDesktopA(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-  if (desktop && !SetThreadDesktop(desktop)) {
-    CloseDesktop(desktop);
-    desktop = nullptr;
-  }
-  return desktop;
+  return FinishDriven(process, options.timeoutMs);
 }
 
 }  // namespace
@@ -196,35 +149,11 @@ int main(int argc, char** argv) {
     fprintf(stderr, "pwx_uidriver: %s\n%s", error.c_str(), kDriverUsage);
     return kExitUsage;
   }
-  std::string commandLine = BuildCommandLine(options);
-  Say("start: %s", commandLine.c_str());
-  std::vector<char> line(commandLine.begin(), commandLine.end());
-  line.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  std::vector<char> desktopName(options.desktop.begin(), options.desktop.end());
-  desktopName.push_back('\0');
-  HDESK desktop = nullptr;  // owned
-  if (!options.desktop.empty()) {
-    desktop = EnterOwnDesktop(options.desktop);
-    if (!desktop) {
-      Say("desktop: failed, error %lu", GetLastError());
-      return kExitFailed;
-    }
-    startup.lpDesktop = desktopName.data();
-    Say("desktop: %s", options.desktop.c_str());
-  }
-  PROCESS_INFORMATION started = {};
-  int result = kExitFailed;
-  if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                     &startup, &started)) {
-    CloseHandle(started.hThread);
-    result = Drive(options, started.hProcess, started.dwProcessId);
-    CloseHandle(started.hProcess);
-  } else {
-    Say("start: failed, error %lu", GetLastError());
-  }
+  StartedProgram started;
+  if (!StartProgram(BuildCommandLine(options), options.desktop, &started)) return kExitFailed;
+  int result = Drive(options, started.info.hProcess, started.info.dwProcessId);
+  CloseHandle(started.info.hProcess);
   // Still this thread's desktop, so it may stay open until the process ends.
-  if (desktop) CloseDesktop(desktop);
+  if (started.desktop) CloseDesktop(started.desktop);
   return result;
 }

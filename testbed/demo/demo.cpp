@@ -15,6 +15,7 @@
 #include <string>
 
 #include "command_line.h"
+#include "screenshot_files.h"
 #include "simulated_pc.h"
 #include "standin_abi.h"
 #include "uninstaller_wait.h"
@@ -224,18 +225,6 @@ void ShowActivityLog(const testbed::SimulatedPc& pc) {
   fputs(testbed::ReadWholeFile(path).c_str(), stdout);
 }
 
-// The test display has no window manager: popup menus and frames are then Wine's own.
-void LetWineManageNoWindows() {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0,
-                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
-    return;
-  }
-  static const char kNo[] = "N";
-  RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(kNo), sizeof(kNo));
-  RegCloseKey(key);
-}
-
 // A page of the configuration program and the screenshot taken of it.
 struct DemoShot {
   const char* file;
@@ -256,12 +245,11 @@ bool PhotographConfigurationProgram(testbed::SimulatedPc& pc, const std::string&
   const char* screen = getenv("PW_WINE_SCREEN");
   if (!driver || !*driver || !screen || std::string(screen) != "1") return true;
   Heading("The configuration program pwlinkex.exe, its pages photographed");
-  LetWineManageNoWindows();
+  testbed::LetWineDrawFrames();
   std::string line = testbed::QuoteArgument(WindowsPathFromUnix(driver)) + " " +
                      testbed::QuoteArgument(pc.InstallDir() + "\\pwlinkex.exe") + " -- frame";
   for (const DemoShot& shot : kDemoShots) {
-    std::string path = folder + "\\" + shot.file;
-    DeleteFileA(path.c_str());
+    std::string path = testbed::FreshScreenshot(folder, shot.file);
     line += std::string(" ") + shot.steps + "page screenshot " + testbed::QuoteArgument(path);
   }
   line += " wmclose exit";

@@ -3,6 +3,7 @@
 
 #include "scenario_internal.h"
 #include "simulated_pc.h"
+#include "text_lines.h"
 #include "unix_path.h"
 
 namespace testbed {
@@ -31,18 +32,7 @@ bool CopyFileReporting(const std::string& from, const std::string& to) {
 }
 
 std::vector<std::string> ReadLines(const std::string& path) {
-  std::vector<std::string> lines;
-  std::string content = ReadWholeFile(path);
-  size_t start = 0;
-  while (start < content.size()) {
-    size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    std::string line = content.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
+  return SplitLines(ReadWholeFile(path));
 }
 
 std::string ReadWholeFile(const std::string& path) {

@@ -1,0 +1,33 @@
+// Screenshot folders and files, and Wine's own window frames on the test display.
+#include "screenshot_files.h"
+
+#include <windows.h>
+
+#include "unix_path.h"
+
+namespace testbed {
+
+void LetWineDrawFrames() {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0,
+                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    return;
+  }
+  static const char kNo[] = "N";
+  RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(kNo), sizeof(kNo));
+  RegCloseKey(key);
+}
+
+std::string ScreenshotFolder(const std::string& unixFolder) {
+  std::string folder = WindowsPathFromUnix(unixFolder);
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return folder;
+}
+
+std::string FreshScreenshot(const std::string& folder, const std::string& name) {
+  std::string path = folder + "\\" + name;
+  DeleteFileA(path.c_str());
+  return path;
+}
+
+}  // namespace testbed

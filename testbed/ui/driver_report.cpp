@@ -1,0 +1,91 @@
+// The UI drivers' shared report lines, start, message-box answer and process end.
+#include "driver_report.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+
+#include "foreign_window.h"
+
+void Say(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  vprintf(format, args);
+  va_end(args);
+  printf("\n");
+  fflush(stdout);
+}
+
+void ReportMessageBox(HWND box) {
+  Say("message box: caption=\"%s\" text=\"%s\"", WindowText(box).c_str(),
+      MessageBoxText(box).c_str());
+}
+
+void AnswerMessageBoxOk(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs,
+                        unsigned long settleMs) {
+  HWND box = WaitForDialog(process, processId, other, timeoutMs);
+  if (!box) {
+    Say("message box: none");
+    return;
+  }
+  Sleep(settleMs);  // let it finish laying out its text
+  ReportMessageBox(box);
+  HWND ok = GetDlgItem(box, IDOK);
+  if (ok) {
+    PostMessageA(ok, BM_CLICK, 0, 0);
+  } else {
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  }
+  Say("message box answered: OK");
+}
+
+bool FinishProcess(HANDLE process, unsigned long timeoutMs) {
+  if (WaitForSingleObject(process, timeoutMs) != WAIT_OBJECT_0) {
+    Say("exit code: timeout");
+    TerminateProcess(process, static_cast<UINT>(-1));
+    WaitForSingleObject(process, INFINITE);
+    return false;
+  }
+  DWORD code = 0;
+  GetExitCodeProcess(process, &code);
+  Say("exit code: %ld", static_cast<long>(code));
+  return true;
+}
+
+HDESK EnterOwnDesktop(const std::string& name) {
+  HDESK desktop = CreateDesktopA(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+  if (desktop && !SetThreadDesktop(desktop)) {
+    CloseDesktop(desktop);
+    desktop = nullptr;
+  }
+  return desktop;
+}
+
+bool StartProgram(const std::string& commandLine, const std::string& desktop,
+                  StartedProgram* started) {
+  *started = StartedProgram();
+  Say("start: %s", commandLine.c_str());
+  std::vector<char> line(commandLine.begin(), commandLine.end());
+  line.push_back('\0');
+  std::vector<char> desktopName(desktop.begin(), desktop.end());
+  desktopName.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof(startup);
+  if (!desktop.empty()) {
+    started->desktop = EnterOwnDesktop(desktop);
+    if (!started->desktop) {
+      Say("desktop: failed, error %lu", GetLastError());
+      return false;
+    }
+    startup.lpDesktop = desktopName.data();
+    Say("desktop: %s", desktop.c_str());
+  }
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &started->info)) {
+    Say("start: failed, error %lu", GetLastError());
+    if (started->desktop) CloseDesktop(started->desktop);
+    *started = StartedProgram();
+    return false;
+  }
+  CloseHandle(started->info.hThread);
+  return true;
+}
