@@ -1,7 +1,7 @@
 // "View Log": the activity log beside the program, or a message that there is none.
 #include "log_viewer.h"
 
-#include <shellapi.h>
+#include "shell_open.h"
 
 #include "activity_log.h"
 #include "environment.h"
@@ -39,7 +39,7 @@ void ViewActivityLog(HWND owner) {
 
 void OpenLogFile(HWND owner, const char* path) {
   INT_PTR result = reinterpret_cast<INT_PTR>(
-      ShellExecuteA(owner, "open", path, nullptr, nullptr, SW_SHOWNORMAL));
+      ShellOpen(owner, "open", path, nullptr, nullptr, SW_SHOWNORMAL));
   // Gone between the check and the open (removed by hand, or a HotSync starting afresh).
   if (result == SE_ERR_FNF || result == SE_ERR_PNF) ShowNoLog(owner);
 }

@@ -2,7 +2,7 @@
 // and the previous registrations put back when it ends.
 #include "pocketmirror_tool.h"
 
-#include <shellapi.h>
+#include "shell_open.h"
 
 #include "cond_data_mgr.h"
 #include "environment.h"
@@ -71,7 +71,7 @@ bool StartAndWait(HWND owner) {
   info.lpParameters = nullptr;
   info.lpDirectory = directory;
   info.nShow = SW_SHOWNORMAL;
-  if (!ShellExecuteExA(&info)) return false;
+  if (!ShellOpenEx(&info)) return false;
   if (info.hProcess) {
     // The program waits, frozen, exactly as long as the tool runs.
     WaitForSingleObject(info.hProcess, INFINITE);

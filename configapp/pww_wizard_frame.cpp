@@ -2,7 +2,7 @@
 // dragging, popup menu, help and closing.
 #include "pww_wizard_frame.h"
 
-#include <shellapi.h>
+#include "shell_open.h"
 #include <stdlib.h>
 #include <string.h>
 
@@ -260,7 +260,7 @@ void PWWizardFrame::OpenHelp() {
   char path[kPathSize];
   if (!GetModuleDirectory(nullptr, path) || !AppendText(path, kHelpFileName)) return;
   // Failures (no help file, no viewer) are not reported.
-  ShellExecuteA(hwnd_, kOpenVerb, path, nullptr, nullptr, SW_SHOW);
+  ShellOpen(hwnd_, kOpenVerb, path, nullptr, nullptr, SW_SHOW);
 }
 
 LRESULT PWWizardFrame::OnCommand(WPARAM wParam, LPARAM) {
@@ -320,7 +320,7 @@ LRESULT PWWizardFrame::OnLButtonUp(WPARAM, LPARAM lParam) {
   if (hoverId_ != 0) {
     PostMessageA(hwnd_, WM_COMMAND, static_cast<WPARAM>(hoverId_), 0);
   } else if (PtInRect(&linkRect_, point)) {
-    ShellExecuteA(hwnd_, kOpenVerb, kProductTexts.webAddress, nullptr, nullptr, SW_SHOW);
+    ShellOpen(hwnd_, kOpenVerb, kProductTexts.webAddress, nullptr, nullptr, SW_SHOW);
   }
   return 0;
 }

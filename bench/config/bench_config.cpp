@@ -3,8 +3,10 @@
 // registered, side by side with what the start-up must do anyway: the platform work its
 // sequence prescribes (one Refresh(17) of the conduit manager, then the four conduit-set
 // managers created and their ReloadSets run twice, once in the frame's creation and once
-// in RefreshConduitStates), measured alone in this process, and a bare Win32 program that
-// creates a popup window of the frame's size and paints it once.
+// in RefreshConduitStates), measured alone in a process of its own started from the
+// installation directory (a copy of this program: the same corvane.ini, dispatchers and
+// Palm Desktop directory as the program's), and a bare Win32 program that creates a popup
+// window of the frame's size and paints it once.
 //
 // Goal: start to first paint at most 1.2 x (bare window + platform work).
 //
@@ -21,6 +23,7 @@
 #include <windows.h>
 
 #include <stdio.h>
+#include <string.h>
 
 #include <algorithm>
 #include <string>
@@ -29,6 +32,7 @@
 #include "../../testbed/scenario/simulated_pc.h"
 #include "cond_data_mgr.h"
 #include "cond_mgr.h"
+#include "environment.h"
 #include "palm_libs.h"
 
 namespace {
@@ -37,12 +41,16 @@ const int kStarts = 31;  // of each kind, and as many runs of the platform work 
 const double kAllowedRatio = 1.2;
 const DWORD kStartTimeoutMs = 30000;
 const DWORD kExitTimeoutMs = 10000;
-const DWORD kPollMs = 1;
+const DWORD kPollMs = 1;       // once the program waits for input
+const DWORD kIdlePollMs = 5;   // before: how often its first window is looked for
 
 const char kFrameClass[] = "UxFrame_Class";
 const char kFrameTitle[] = "Pairwell Ex";
 const char kBareClass[] = "PWBenchBareWindow";
 const char kBareProgram[] = "bench_bare_window.exe";
+// A copy of this program in the installation directory measures the platform work alone.
+const char kWorkProgram[] = "bench_config_work.exe";
+const char kPlatformWorkArgument[] = "--platform-work";
 
 // Palm Desktop's own conduits, by application index.
 const char* const kPalmConduits[kApplicationCount] = {
@@ -157,13 +165,20 @@ StartTimes TimeStart(const std::string& program, const std::string& directory,
     return times;
   }
   WindowSearch search = {className, title, process.dwProcessId, nullptr};
+  // Until the process first waits for input it is left alone but for a look every few
+  // milliseconds for its first window: a tight poll would load the Wine server that every
+  // registry, file and window call of the program goes through, and so slow the very
+  // calls being timed. Once it waits for input, its paints are checked at once.
+  bool idle = false;
   while (Seconds() - start < kStartTimeoutMs / 1000.0) {
     if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;  // it ended
+    if (!idle) idle = WaitForInputIdle(process.hProcess, kIdlePollMs) == 0;
     if (times.firstWindow < 0) {
       WindowSearch any = {nullptr, nullptr, process.dwProcessId, nullptr};
       EnumWindows(FindVisibleTopLevel, reinterpret_cast<LPARAM>(&any));
       if (any.found) times.firstWindow = Seconds() - start;
     }
+    if (!idle) continue;
     if (!search.found) EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&search));
     if (search.found && Painted(search.found)) {
       DWORD_PTR ignored = 0;
@@ -188,15 +203,16 @@ StartTimes TimeStart(const std::string& program, const std::string& directory,
   return times;
 }
 
-// The loading the start-up sequence prescribes, as a new process meets it: a fresh
-// conduit manager, fresh managers and Palm libraries just loaded (their loading is not
-// counted here). Libraries kept loaded across runs make the same calls faster than any
-// start of the program can.
-double TimePlatformWork() {
-  DestroyConduitManager();
-  DeleteConduitDataManagers();
-  UnloadPalmLibraries(kAllPalmLibraries);
-  if (!LoadPalmLibraries(kAllPalmLibraries)) return 0.0;
+// The loading the start-up sequence prescribes, as the program's process meets it: run in a
+// process of its own whose file sits in the installation directory, so that corvane.ini,
+// the dispatchers beside it and the Palm Desktop directory made current are the program's
+// own, with a fresh conduit manager, fresh managers and the Palm libraries just loaded
+// (their loading is not counted here). Prints the seconds it took.
+int MeasurePlatformWorkHere() {
+  char palmDir[MAX_PATH] = "";
+  FindPalmDesktopDir(palmDir, sizeof(palmDir) - 1);
+  SetCurrentDirectoryA(palmDir);
+  if (!LoadPalmLibraries(kAllPalmLibraries)) return 1;
   const double start = Seconds();
   GetConduitManager()->Refresh(kRefreshStandard);
   CreateConduitDataManagers();
@@ -205,7 +221,30 @@ double TimePlatformWork() {
       if (sets) sets->ReloadSets();
     }
   }
-  return Seconds() - start;
+  const double took = Seconds() - start;
+  printf("%.6f %d\n", took, GetConduitManager()->Entries()->Count());
+  DeleteConduitDataManagers();
+  DestroyConduitManager();
+  UnloadPalmLibraries(kAllPalmLibraries);
+  return 0;
+}
+
+struct WorkTimes {
+  double seconds;  // negative when the measurement failed
+  int entries;     // what the conduit manager listed
+};
+
+// One measurement of the platform work by the copy of this program in the installation
+// directory.
+WorkTimes TimePlatformWork(testbed::SimulatedPc& pc, const std::string& workProgram) {
+  WorkTimes times = {-1.0, 0};
+  std::string output;
+  if (pc.Run("\"" + workProgram + "\" " + kPlatformWorkArgument, &output) != 0 ||
+      sscanf(output.c_str(), "%lf %d", &times.seconds, &times.entries) != 2) {
+    fprintf(stderr, "the platform work was not measured: %s\n", output.c_str());
+    times.seconds = -1.0;
+  }
+  return times;
 }
 
 // Loading and unloading the four Palm Desktop libraries, which the program's start-up
@@ -219,7 +258,9 @@ double TimePalmLibraries() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && strcmp(argv[1], kPlatformWorkArgument) == 0) return MeasurePlatformWorkHere();
+
   testbed::SimulatedPc pc("bench_config");
   pc.InstallPalmDesktop("4.1.4");
   for (int i = 0; i < kApplicationCount; ++i) {
@@ -237,20 +278,25 @@ int main() {
     fprintf(stderr, "missing %s or %s\n", program.c_str(), bare.c_str());
     return 1;
   }
-
-  if (!LoadPalmLibraries(kAllPalmLibraries)) {
-    fprintf(stderr, "the Palm libraries did not load\n");
+  // The platform work runs from the installation directory, beside the program.
+  const std::string workProgram = pc.InstallDir() + "\\" + kWorkProgram;
+  char self[MAX_PATH] = "";
+  DWORD selfLength = GetModuleFileNameA(nullptr, self, sizeof(self));
+  if (selfLength == 0 || selfLength >= sizeof(self) ||
+      !CopyFileA(self, workProgram.c_str(), FALSE)) {
+    fprintf(stderr, "can't copy this program to %s\n", workProgram.c_str());
     return 1;
   }
   // One of each first, not counted: the first start of a program pays for the file cache
   // and Wine's first look at the executable, the first loading for the manager's tables.
   TimeStart(program, pc.InstallDir(), kFrameClass, kFrameTitle);
   TimeStart(bare, ModuleDir(), kBareClass, nullptr);
-  TimePlatformWork();
+  if (TimePlatformWork(pc, workProgram).seconds < 0) return 1;
 
   // Interleaved, so that drift (caches, the registry growing, the machine's other work)
   // hits all three alike.
   std::vector<double> programPaint, programWindow, barePaint, work, ratios;
+  int entries = 0;
   for (int run = 0; run < kStarts; ++run) {
     StartTimes p = TimeStart(program, pc.InstallDir(), kFrameClass, kFrameTitle);
     StartTimes b = TimeStart(bare, ModuleDir(), kBareClass, nullptr);
@@ -258,13 +304,13 @@ int main() {
     programPaint.push_back(p.firstPaint);
     programWindow.push_back(p.firstWindow);
     barePaint.push_back(b.firstPaint);
-    work.push_back(TimePlatformWork());
+    WorkTimes w = TimePlatformWork(pc, workProgram);
+    if (w.seconds < 0) return 1;
+    work.push_back(w.seconds);
+    entries = w.entries;
     ratios.push_back(p.firstPaint / (b.firstPaint + work.back()));
   }
-  printf("conduit manager entries: %d\n", GetConduitManager()->Entries()->Count());
-  DeleteConduitDataManagers();
-  DestroyConduitManager();
-  UnloadPalmLibraries(kAllPalmLibraries);
+  printf("conduit manager entries: %d\n", entries);
   std::vector<double> libraries;
   for (int run = 0; run < kStarts; ++run) libraries.push_back(TimePalmLibraries());
 
