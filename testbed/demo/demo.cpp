@@ -233,7 +233,7 @@ struct DemoShot {
 
 static const DemoShot kDemoShots[] = {
     {"start.png", ""},
-    {"sync_mode.png", "click 97,100 "},  // the "Sync Mode" navigation item
+    {"sync_target.png", "click 97,100 "},  // "Sync Mode": the sync target page
 };
 
 // pwlinkex.exe started as a user would, each page of kDemoShots brought up and photographed
