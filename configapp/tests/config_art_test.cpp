@@ -1,5 +1,6 @@
 // The pictures of the built pwlinkex.exe: the skin (105) with its panels and a clean outline
-// for the cut-out, the logo (104), the hand cursor (103) and the program icon (102).
+// for the cut-out, the logo (104), the hand cursor (103) and the program icon (102); and its
+// accelerator table (101).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -374,6 +375,25 @@ TEST_F(ConfigArt, ProgramIconIs32By32WithAn8BitImage) {
   EXPECT_TRUE(facts.isIcon);
   EXPECT_EQ(32, facts.width);
   EXPECT_EQ(32, facts.height);
+}
+
+// Escape exits (2) and F1 opens the help (40001), both virtual keys that do not invert.
+TEST_F(ConfigArt, AcceleratorsAreEscapeAndF1AsVirtualKeysWithoutInvert) {
+  std::string table = program_.Find(reinterpret_cast<const char*>(RT_ACCELERATOR),
+                                    kAcceleratorsId);
+  struct Entry {  // as stored: flags, key, command, padding
+    uint16_t flags, key, command, padding;
+  };
+  ASSERT_EQ(2 * sizeof(Entry), table.size());
+  Entry entries[2];
+  memcpy(entries, table.data(), sizeof(entries));
+  const uint16_t kLastEntry = 0x80;
+  EXPECT_EQ(FVIRTKEY | FNOINVERT, entries[0].flags);
+  EXPECT_EQ(VK_ESCAPE, entries[0].key);
+  EXPECT_EQ(2, entries[0].command);
+  EXPECT_EQ(FVIRTKEY | FNOINVERT | kLastEntry, entries[1].flags);
+  EXPECT_EQ(VK_F1, entries[1].key);
+  EXPECT_EQ(40001, entries[1].command);
 }
 
 }  // namespace
