@@ -7,6 +7,7 @@
 
 #include <new>
 
+#include "cond_mgr.h"
 #include "config_resources.h"
 #include "environment.h"
 #include "palm_libs.h"
@@ -91,6 +92,12 @@ void ShutdownProgram() {
   // Loaded from the program's resources: shared, so DestroyCursor only forgets it.
   if (HandCursor) DestroyCursor(HandCursor);
   HandCursor = nullptr;
+}
+
+CCondMgr* RefreshProcessConduitManager() {
+  CCondMgr* manager = GetConduitManager();
+  if (manager) manager->Refresh(kRefreshStandard);
+  return manager;
 }
 
 void ClearUserList(PtrList* list) {

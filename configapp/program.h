@@ -24,6 +24,11 @@ enum ProgramExit { kProgramExitOk = 0, kProgramExitFailed = -1 };
 bool InitializeProgram(HINSTANCE instance);
 void ShutdownProgram();
 
+class CCondMgr;
+// The process-wide conduit manager, made on first use and loaded again (Refresh with
+// flags 17); null, with nothing loaded, when it can't be made.
+CCondMgr* RefreshProcessConduitManager();
+
 // One HotSync user as the list keeps it (heap copies owned by the list's owner).
 struct UserEntry {
   uint32_t userId;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "cond_mgr.h"
+#include "program.h"
 #include "pww_wizard_frame.h"
 #include "ptr_list.h"
 #include "ux_fonts.h"
@@ -73,8 +74,7 @@ void PWWForm::EnsureConduitManager() {
     return;
   }
   SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  conduitManager_ = GetConduitManager();
-  conduitManager_->Refresh(kRefreshStandard);
+  conduitManager_ = RefreshProcessConduitManager();
   SetCursor(LoadCursorA(nullptr, IDC_ARROW));
 }
 

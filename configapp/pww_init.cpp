@@ -2,7 +2,6 @@
 #include "pww_init.h"
 
 #include "cond_data_mgr.h"
-#include "cond_mgr.h"
 #include "config_resources.h"
 #include "program.h"
 #include "pww_wizard_frame.h"
@@ -107,13 +106,9 @@ LRESULT PWWInit::OnPaint(HDC hdc) {
 int PWWInit::LoadConduitInformation(PWWizardFrame* frame) {
   HWND window = hwnd_;  // this object goes away with its window
   SetStatusText(kInitializingText);
-  if (frame && frame->Skin()) {
-    HRGN region = BuildFrameRegion(frame->Handle(), frame->Skin());
-    // From here on the system owns the region.
-    if (region && !SetWindowRgn(frame->Handle(), region, FALSE)) DeleteObject(region);
-  }
+  ApplySkinRegion(frame);
   SetStatusText(kLoadingText);
-  GetConduitManager()->Refresh(kRefreshStandard);
+  RefreshProcessConduitManager();
   CreateConduitDataManagers();
   PostMessageA(window, WM_CLOSE, 0, 0);
   return 0;

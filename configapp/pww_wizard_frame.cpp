@@ -23,6 +23,7 @@
 #include "pww_option_form.h"
 #include "pww_start_form.h"
 #include "pww_switch_form.h"
+#include "skin_region.h"
 #include "switching.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
@@ -182,8 +183,9 @@ LRESULT PWWizardFrame::OnCreate(WPARAM, LPARAM) {
     }
   }
   if (!progressWindow) {
-    // No progress window: the loading runs all the same.
-    GetConduitManager()->Refresh(kRefreshStandard);
+    // No progress window: the loading runs all the same, the cut-out too.
+    ApplySkinRegion(this);
+    RefreshProcessConduitManager();
     CreateConduitDataManagers();
   }
   if (progressWindow) PostMessageA(progressWindow, WM_CLOSE, 0, 0);
@@ -194,7 +196,7 @@ LRESULT PWWizardFrame::OnCreate(WPARAM, LPARAM) {
   }
   if (g_programSettings.firstRun != 0) {
     RunFirstRunSwitch();
-    GetConduitManager()->Refresh(kRefreshStandard);
+    RefreshProcessConduitManager();
   }
   RefreshConduitStates();
 

@@ -7,4 +7,9 @@
 // The skin's outline as a region for the frame window; null when none can be built.
 HRGN BuildFrameRegion(HWND frame, HBITMAP skin);
 
+class PWWizardFrame;
+// Gives the frame window the cut-out of its skin (no redraw); a frame without a usable
+// skin, or whose region can't be built, stays rectangular.
+void ApplySkinRegion(PWWizardFrame* frame);
+
 #endif
