@@ -206,8 +206,10 @@ void DrawHotItem(HDC hdc, const HotItem* item, int hoverId) {
     SetTextColor(hdc, kTextWhite);
   }
   RECT text = {r.left + 15, r.top, r.right, r.bottom};
+  // Unclipped: the rectangle is where a click counts; a face a little wider than the one the
+  // layout was made for must not lose a label's last letter ("Save Now!" in 65 pixels).
   DrawTextA(hdc, item->label ? item->label : "", -1, &text,
-            DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+            DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOCLIP);
 }
 
 void DrawHotItems(HDC hdc, const HotItem* items, int count, int hoverId) {
