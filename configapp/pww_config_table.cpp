@@ -34,11 +34,6 @@ const char* const kColumnKeys[2] = {"PalmDesktopDuo", "OutlookDuo"};
 const char* const kColumnHeaders[2] = {"Palm Desktop", "Outlook"};
 const char kLabelHeader[] = " ";
 
-POINT PointOf(LPARAM lParam) {
-  POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-  return point;
-}
-
 bool PreferencesPath(char (&path)[kPathSize]) {
   return GetModuleDirectory(nullptr, path) && AppendText(path, kPreferencesFileName);
 }
@@ -127,7 +122,7 @@ void PWWConfigTable::Store() {
 LRESULT PWWConfigTable::OnMouseMove(WPARAM, LPARAM lParam) {
   RECT client = {};
   GetClientRect(hwnd_, &client);
-  int cell = ConfigCellAt(client, PointOf(lParam));
+  int cell = ConfigCellAt(client, PointFromLParam(lParam));
   if (cell != hotCell_) {
     hotCell_ = cell;
     InvalidateRect(hwnd_, nullptr, FALSE);
@@ -139,7 +134,7 @@ LRESULT PWWConfigTable::OnMouseMove(WPARAM, LPARAM lParam) {
 LRESULT PWWConfigTable::OnLButtonUp(WPARAM, LPARAM lParam) {
   RECT client = {};
   GetClientRect(hwnd_, &client);
-  POINT point = PointOf(lParam);
+  POINT point = PointFromLParam(lParam);
   if (ConfigCellAt(client, point) == kNoCell) return 0;
   ClientToScreen(hwnd_, &point);
   UxMenu menu;
@@ -151,7 +146,7 @@ LRESULT PWWConfigTable::OnLButtonUp(WPARAM, LPARAM lParam) {
 }
 
 LRESULT PWWConfigTable::OnRButtonUp(WPARAM, LPARAM lParam) {
-  POINT point = PointOf(lParam);
+  POINT point = PointFromLParam(lParam);
   ClientToScreen(hwnd_, &point);
   if (frame_) frame_->ShowPopupMenu(point.x, point.y);
   return 0;

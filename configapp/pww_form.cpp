@@ -12,15 +12,6 @@
 #include "ux_gdi.h"
 #include "ux_render.h"
 
-namespace {
-
-POINT ClientPoint(LPARAM lParam) {
-  POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-  return point;
-}
-
-}  // namespace
-
 PWWForm::PWWForm(PWWizardFrame* frame)
     : frame_(frame),
       conduitManager_(g_conduitManager),
@@ -79,7 +70,7 @@ void PWWForm::EnsureConduitManager() {
 }
 
 LRESULT PWWForm::OnMouseMove(WPARAM, LPARAM lParam) {
-  POINT point = ClientPoint(lParam);
+  POINT point = PointFromLParam(lParam);
   int newHover = 0;
   HCURSOR cursor = nullptr;  // the class arrow
   if (hotItems_) {
@@ -105,7 +96,7 @@ LRESULT PWWForm::OnLButtonUp(WPARAM, LPARAM) {
 }
 
 LRESULT PWWForm::OnRButtonUp(WPARAM, LPARAM lParam) {
-  POINT point = ClientPoint(lParam);
+  POINT point = PointFromLParam(lParam);
   ClientToScreen(hwnd_, &point);
   if (frame_) frame_->ShowPopupMenu(point.x, point.y);
   return 0;
@@ -114,6 +105,17 @@ LRESULT PWWForm::OnRButtonUp(WPARAM, LPARAM lParam) {
 void PWWForm::Reserved() {}
 
 void PWWForm::OnActivate(int) { hoverId_ = 0; }
+
+void PWWForm::AddButtons(const PageButton* table, HotItem* records, int count) {
+  for (int i = 0; i < count; ++i) {
+    records[i] = HotItem();
+    records[i].id = table[i].id;
+    records[i].rect = table[i].rect;
+    records[i].enabled = 1;
+    records[i].label = table[i].label;
+    AddHotItem(&records[i]);
+  }
+}
 
 void PWWForm::DrawButtons(HDC hdc, const HotItem* items, int count) const {
   DrawHotItems(hdc, items, count, hoverId_);

@@ -13,6 +13,13 @@ class CCondMgr;
 class PtrList;
 class PWWizardFrame;
 
+// One text button of a page's static table.
+struct PageButton {
+  char label[20];
+  int id;
+  RECT rect;
+};
+
 class PWWForm : public UxChild {
  public:
   explicit PWWForm(PWWizardFrame* frame);
@@ -40,6 +47,9 @@ class PWWForm : public UxChild {
   int HoverId() const { return hoverId_; }
 
  protected:
+  // Fills `records` from the page's button table (enabled, nothing else set) and lists
+  // each; the records point at the table's labels.
+  void AddButtons(const PageButton* table, HotItem* records, int count);
   // Paints `count` text buttons with the page's hover id (FontBold).
   void DrawButtons(HDC hdc, const HotItem* items, int count) const;
 

@@ -17,13 +17,7 @@ namespace {
 
 const char* const kSequenceEntries[] = {"Palm Desktop First", "Microsoft Outlook First"};
 
-struct ButtonRow {
-  const char* label;
-  int id;
-  RECT rect;
-};
-
-const ButtonRow kButtons[2] = {
+const PageButton kButtons[2] = {
     {"Save Settings", kOptionSaveId, {20, 220, 180, 240}},
     {"Reload Settings", kOptionReloadId, {200, 220, 380, 240}},
 };
@@ -90,14 +84,7 @@ LRESULT PWWOptionForm::OnCreate(WPARAM, LPARAM) {
   CopyText(shownPath_, g_programSettings.palmDesktopPath);
   SetWindowTextA(pathBox_, shownPath_);
 
-  for (int i = 0; i < 2; ++i) {
-    buttons_[i].id = kButtons[i].id;
-    buttons_[i].reserved = 0;
-    buttons_[i].rect = kButtons[i].rect;
-    buttons_[i].enabled = 1;
-    buttons_[i].label = kButtons[i].label;
-    AddHotItem(&buttons_[i]);
-  }
+  AddButtons(kButtons, buttons_, 2);
   return 0;
 }
 

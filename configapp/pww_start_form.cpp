@@ -11,13 +11,7 @@ const char kStartPageTitle[] = "Welcome to Pairwell Ex";
 
 namespace {
 
-struct ButtonRow {
-  char label[20];
-  int id;
-  RECT rect;
-};
-
-const ButtonRow kButtons[2] = {
+const PageButton kButtons[2] = {
     {"Set Sync Mode", kCmdSyncTargetPage, {10, 200, 130, 220}},
     {"User Settings", kCmdSyncModePage, {155, 200, 275, 220}},
 };
@@ -46,14 +40,7 @@ PWWStartForm::PWWStartForm(PWWizardFrame* frame) : PWWForm(frame) {
 LRESULT PWWStartForm::OnCreate(WPARAM, LPARAM) {
   // The title names the window for accessibility tools (and for anyone driving the UI).
   SetWindowTextA(hwnd_, kStartPageTitle);
-  memset(buttons_, 0, sizeof(buttons_));
-  for (int i = 0; i < 2; ++i) {
-    buttons_[i].id = kButtons[i].id;
-    buttons_[i].rect = kButtons[i].rect;
-    buttons_[i].enabled = 1;
-    buttons_[i].label = kButtons[i].label;
-    AddHotItem(&buttons_[i]);
-  }
+  AddButtons(kButtons, buttons_, 2);
   return 0;
 }
 

@@ -14,14 +14,8 @@ const char kSyncTargetPageTitle[] = "Configure Sync Mode:";
 
 namespace {
 
-struct ButtonRow {
-  const char* label;
-  int id;
-  RECT rect;
-};
-
 // Left edges from 150 in steps of 120, each 80 wide.
-const ButtonRow kButtons[2] = {
+const PageButton kButtons[2] = {
     {"Save Now!", kCmdSaveNow, {150, 220, 230, 240}},
     {"Cancel", kCmdCancelChanges, {270, 220, 350, 240}},
 };
@@ -43,14 +37,7 @@ PWWSwitchForm::~PWWSwitchForm() { delete grid_; }
 LRESULT PWWSwitchForm::OnCreate(WPARAM, LPARAM) {
   // The title names the window for accessibility tools (and for anyone driving the UI).
   SetWindowTextA(hwnd_, kSyncTargetPageTitle);
-  for (int i = 0; i < 2; ++i) {
-    buttons_[i].id = kButtons[i].id;
-    buttons_[i].reserved = 0;
-    buttons_[i].rect = kButtons[i].rect;
-    buttons_[i].enabled = 1;
-    buttons_[i].label = kButtons[i].label;
-    AddHotItem(&buttons_[i]);
-  }
+  AddButtons(kButtons, buttons_, 2);
   grid_ = new (std::nothrow) PWWSwitchTable(frame_);
   // No rectangle: the next OnSize places it.
   if (grid_) grid_->Create(hwnd_, nullptr, WS_VISIBLE, 0);

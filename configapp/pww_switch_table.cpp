@@ -2,8 +2,8 @@
 #include "pww_switch_table.h"
 
 #include "cond_data_mgr.h"
-#include "cond_mgr.h"
 #include "palm_libs.h"
+#include "program.h"
 #include "pww_grid_paint.h"
 #include "pww_wizard_frame.h"
 #include "switching.h"
@@ -32,11 +32,6 @@ const char kApplicationHeader[] = "Application";
 const char kTargetHeader[] = "Sync Mode";
 
 enum { kRegistered = 1, kRestartRequest = 2, kNoStartFlags = 0 };
-
-POINT PointOf(LPARAM lParam) {
-  POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-  return point;
-}
 
 }  // namespace
 
@@ -100,7 +95,7 @@ void PWWSwitchTable::Apply() {
   }
   if (g_hsApi.HsSetAppStatus) g_hsApi.HsSetAppStatus(kRestartRequest, kNoStartFlags);
   // Detection compares with what the conduit manager listed: list again first.
-  GetConduitManager()->Refresh(kRefreshStandard);
+  RefreshProcessConduitManager();
   if (frame_) frame_->RefreshConduitStates();
   modified_ = false;
   SetCursor(LoadCursorA(nullptr, IDC_ARROW));
@@ -109,7 +104,7 @@ void PWWSwitchTable::Apply() {
 LRESULT PWWSwitchTable::OnMouseMove(WPARAM, LPARAM lParam) {
   RECT client = {};
   GetClientRect(hwnd_, &client);
-  int row = SwitchRowAt(client, PointOf(lParam));
+  int row = SwitchRowAt(client, PointFromLParam(lParam));
   if (row != hotRow_) {
     hotRow_ = row;
     InvalidateRect(hwnd_, nullptr, FALSE);
@@ -121,7 +116,7 @@ LRESULT PWWSwitchTable::OnMouseMove(WPARAM, LPARAM lParam) {
 LRESULT PWWSwitchTable::OnLButtonUp(WPARAM, LPARAM lParam) {
   RECT client = {};
   GetClientRect(hwnd_, &client);
-  POINT point = PointOf(lParam);
+  POINT point = PointFromLParam(lParam);
   if (SwitchRowAt(client, point) == kNoRow) return 0;
   ClientToScreen(hwnd_, &point);
   UxMenu menu;
@@ -133,7 +128,7 @@ LRESULT PWWSwitchTable::OnLButtonUp(WPARAM, LPARAM lParam) {
 }
 
 LRESULT PWWSwitchTable::OnRButtonUp(WPARAM, LPARAM lParam) {
-  POINT point = PointOf(lParam);
+  POINT point = PointFromLParam(lParam);
   ClientToScreen(hwnd_, &point);
   if (frame_) frame_->ShowPopupMenu(point.x, point.y);
   return 0;

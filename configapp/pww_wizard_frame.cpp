@@ -78,11 +78,6 @@ const RECT kPageArea = {188, 50, 575, 310};
 const RECT kLinkArea = {15, 320, 170, 335};
 const RECT kNoticeArea = {188, 320, 575, 340};
 
-POINT PointOf(LPARAM lParam) {
-  POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-  return point;
-}
-
 // A plain surface of the frame's size with the panels where the skin has them, for a
 // program whose skin resource is missing or damaged: the frame then stays rectangular.
 HBITMAP MakePlainSkin() {
@@ -298,7 +293,7 @@ LRESULT PWWizardFrame::OnCommand(WPARAM wParam, LPARAM) {
 }
 
 LRESULT PWWizardFrame::OnMouseMove(WPARAM, LPARAM lParam) {
-  POINT point = PointOf(lParam);
+  POINT point = PointFromLParam(lParam);
   int newHover = 0;
   if (PtInRect(&navigationRect_, point)) {
     for (int i = 0; i < navigationCount_; ++i) {
@@ -318,7 +313,7 @@ LRESULT PWWizardFrame::OnMouseMove(WPARAM, LPARAM lParam) {
 }
 
 LRESULT PWWizardFrame::OnLButtonUp(WPARAM, LPARAM lParam) {
-  POINT point = PointOf(lParam);
+  POINT point = PointFromLParam(lParam);
   if (hoverId_ != 0) {
     PostMessageA(hwnd_, WM_COMMAND, static_cast<WPARAM>(hoverId_), 0);
   } else if (PtInRect(&linkRect_, point)) {
@@ -328,7 +323,7 @@ LRESULT PWWizardFrame::OnLButtonUp(WPARAM, LPARAM lParam) {
 }
 
 LRESULT PWWizardFrame::OnRButtonUp(WPARAM, LPARAM lParam) {
-  POINT point = PointOf(lParam);
+  POINT point = PointFromLParam(lParam);
   ClientToScreen(hwnd_, &point);
   ShowPopupMenu(point.x, point.y);
   return 0;
@@ -400,7 +395,7 @@ LRESULT PWWizardFrame::OnSize(WPARAM, LPARAM) {
 }
 
 LRESULT PWWizardFrame::OnNcHitTest(WPARAM, LPARAM lParam) {
-  POINT point = PointOf(lParam);
+  POINT point = PointFromLParam(lParam);
   ScreenToClient(hwnd_, &point);
   // No title bar or border: the skin itself moves the window, except where it is clicked.
   if (PtInRect(&navigationRect_, point) || PtInRect(&linkRect_, point)) return HTCLIENT;

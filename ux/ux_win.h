@@ -41,6 +41,13 @@ class UxWin {
   HCURSOR hoverCursor_;  // shared cursor, not owned; null: the class cursor
 };
 
+// The point packed in a message's lParam (mouse messages: client coordinates; WM_NCHITTEST:
+// screen coordinates). Signed: a point left of or above the window is negative.
+inline POINT PointFromLParam(LPARAM lParam) {
+  POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  return point;
+}
+
 // WM_SETCURSOR for a window with an object: true (the message's answer is TRUE) when the
 // cursor is over the object's own client area, the object keeps a cursor of its own and it
 // was shown.

@@ -12,8 +12,8 @@ TEST(UnixPath, MapsToDriveZ) {
     const char* windows;
   };
   static const Case kCases[] = {
-      {"/work/build", "Z:\\work\\build"},
-      {"/work/build/", "Z:\\work\\build"},
+      {"/home/user/build", "Z:\\home\\user\\build"},
+      {"/home/user/build/", "Z:\\home\\user\\build"},
       {"/", "Z:\\"},
       {"relative/dir", "relative\\dir"},
       {"", ""},
