@@ -4,6 +4,12 @@ NATIVE  ?= $(BUILD)/native
 JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 60
+# Signing a release (make dist): a PKCS#12 certificate, the file that holds its password, and
+# optionally an RFC 3161 time-stamp server; the signed release goes to SIGNED_DIST.
+SIGN_PKCS12 ?=
+SIGN_PASSWORD_FILE ?=
+SIGN_TIMESTAMP ?=
+SIGNED_DIST ?= $(BUILD)/dist-signed
 # The build shows what it compiles and links, without make's "Entering directory" lines
 # (also in cmake's makes) and without a line for every target that was up to date.
 MAKEFLAGS += --no-print-directory
@@ -29,7 +35,14 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS) $(QUIET_BUILD)
 
 dist: build
+ifneq ($(SIGN_PKCS12)$(SIGN_PASSWORD_FILE),)
+	@installer/sign-dist.sh '$(BUILD)' '$(SIGNED_DIST)' '$(SIGN_PKCS12)' '$(SIGN_PASSWORD_FILE)' \
+	  '$(SIGN_TIMESTAMP)'
+	@ls $(SIGNED_DIST)
+else
+	@echo "$(BUILD)/dist: unsigned (no certificate: SIGN_PKCS12=FILE SIGN_PASSWORD_FILE=FILE sign it)"
 	@ls $(BUILD)/dist
+endif
 
 native: deps
 	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DPW_SANITIZE=ON -DPW_WERROR=$(WERROR) \

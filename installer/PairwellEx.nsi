@@ -1,11 +1,15 @@
 ; Pairwell Ex installer and uninstaller: per user, without administrator rights, into the
 ; user's own program folder, because the dispatchers write their settings, preferences and
 ; log beside themselves and HotSync's conduit registry that the product changes is the user's.
-; Built by makensis with PW_VERSION, PW_VERSION4, PW_DIST, PW_ICON and PW_OUTFILE defined.
+; Built by makensis with PW_VERSION, PW_VERSION4, PW_DIST, PW_ICON and PW_OUTFILE defined;
+; PW_SIGN, when defined, is the command that signs a finished program in place.
 Unicode true
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
+!include "WordFunc.nsh"
+!include "nsDialogs.nsh"
+!addincludedir "${__FILEDIR__}"
 
 !define PRODUCT "Pairwell Ex"
 !define PUBLISHER "Pairwell"
@@ -17,6 +21,14 @@ Unicode true
 !define EXIT_CANNOT_WRITE 3
 !define EXIT_PROGRAM_RUNNING 4
 !define EXIT_FILES_LEFT 5
+
+; --- signing ------------------------------------------------------------------------------
+; The uninstaller is signed before it is compressed into the installer, the installer once
+; it is finished; a signing that fails fails the build.
+!ifdef PW_SIGN
+  !uninstfinalize '"${PW_SIGN}" "%1"' = 0
+  !finalize '"${PW_SIGN}" "%1"' = 0
+!endif
 
 Name "${PRODUCT}"
 OutFile "${PW_OUTFILE}"
@@ -49,6 +61,7 @@ No administrator rights are needed. Please close HotSync Manager before you cont
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE CheckFolderLeave
 !insertmacro MUI_PAGE_DIRECTORY
+Page custom UpgradePageShow UpgradePageLeave
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\pwlinkex.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT} now"
@@ -69,6 +82,8 @@ the activity log (pwlinkex.log) are kept unless you tick the box below."
 !insertmacro MUI_LANGUAGE "English"
 
 Var HotSyncFound
+
+!include "upgrade.nsh"
 
 ; --- installing ---------------------------------------------------------------------------
 
@@ -96,6 +111,7 @@ FunctionEnd
 
 Function .onInit
   SetShellVarContext current
+  Call CheckDowngrade
   ; The tool's own check: condmgr.dll found where the product will look for it.
   InitPluginsDir
   File "/oname=$PLUGINSDIR\PWxReg.exe" "${PW_DIST}/PWxReg.exe"
@@ -116,6 +132,7 @@ FunctionEnd
 
 Section "-${PRODUCT}" SecMain
   SetShellVarContext current
+  Call WaitForFilesFree
   ${If} ${Silent}
     Call CheckFolder
   ${EndIf}
@@ -171,8 +188,10 @@ Section "-${PRODUCT}" SecMain
     ${EndIf}
   ${EndIf}
   ; A silent installation changes no registration: the configuration program's first start
-  ; switches to the dispatchers.
-  ${IfNot} ${Silent}
+  ; switches to the dispatchers. Over an earlier installation the registrations stay as the
+  ; user left them, unless the user asked for the setup again.
+  ${If} $RunSetup == 1
+  ${AndIfNot} ${Silent}
     DetailPrint "Running the setup: choose the Outlook conduits and the sync target."
     ExecWait '"$INSTDIR\PWxSetup.exe" "PWSetup10" "install"'
     ; The user has chosen in the setup dialog: the configuration program must not switch

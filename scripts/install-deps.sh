@@ -2,7 +2,8 @@
 # Installs what building and testing need on Debian 12: the MinGW-w64 cross compiler,
 # 32-bit Wine, Xvfb for the screenshot test, the fonts the Wine prefixes get
 # (scripts/wine-fonts.sh), GoogleTest sources, clang for fuzzing and TinyXML-2 for the XML
-# benchmark, NSIS for the installer and chmcmd (fp-utils) for the help file. Does nothing
+# benchmark, NSIS for the installer, chmcmd (fp-utils) for the help file, and osslsigncode
+# and openssl for signing a release (and its test's throwaway certificate). Does nothing
 # when everything is there.
 set -eu
 need=()
@@ -24,6 +25,8 @@ pkg_missing libtinyxml2-dev && need+=(libtinyxml2-dev)
 have flock || need+=(util-linux)
 have makensis || need+=(nsis)
 have chmcmd || need+=(fp-utils)
+have osslsigncode || need+=(osslsigncode)
+have openssl || need+=(openssl)
 
 [ ${#need[@]} -eq 0 ] && exit 0
 echo "Installing: ${need[*]}"

@@ -3,10 +3,11 @@
 // dialog that the installer runs picks a sync target and presses OK. Prints one
 // "key: value" line per observation.
 //   pwx_installdriver <program> [arguments...] [--target N] [--answer yes|no|ok|cancel|retry]
-//                     [--screenshots PREFIX] [--stop-at TEXT] [--timeout MS]
+//                     [--screenshots PREFIX] [--stop-at TEXT] [--check TEXT] [--timeout MS]
 // --screenshots saves PREFIX-<n>.png of each wizard page before its button is pressed, and
 // PREFIX-setup.png of the setup dialog. --stop-at presses Cancel on the first page whose
 // default button reads TEXT (after its screenshot), to look at a page without going on.
+// --check ticks the check box labelled TEXT on the page that has it, as a user would.
 #include <windows.h>
 
 #include <stdio.h>
@@ -39,6 +40,7 @@ struct Options {
   std::string answer = "ok";
   std::string screenshots;
   std::string stopAt;
+  std::string check;
   unsigned long timeoutMs = 120000;
 };
 
@@ -54,6 +56,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
       options->screenshots = argv[++i];
     } else if (a == "--stop-at" && hasValue) {
       options->stopAt = argv[++i];
+    } else if (a == "--check" && hasValue) {
+      options->check = argv[++i];
     } else if (a == "--timeout" && hasValue) {
       options->timeoutMs = strtoul(argv[++i], nullptr, 10);
     } else if (options->program.empty()) {
@@ -83,6 +87,18 @@ BOOL CALLBACK Collect(HWND hwnd, LPARAM parameter) {
     reinterpret_cast<Windows*>(parameter)->dialogs.push_back(hwnd);
   }
   return TRUE;
+}
+
+// The page's check box labelled `text`, or null.
+HWND FindCheckBox(HWND page, const std::string& text) {
+  for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char className[32] = "";
+    GetClassNameA(child, className, sizeof className);
+    LONG type = GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK;
+    bool checkBox = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX;
+    if (lstrcmpiA(className, "Button") == 0 && checkBox && WindowText(child) == text) return child;
+  }
+  return nullptr;
 }
 
 bool IsMessageBox(HWND dialog) { return GetDlgItem(dialog, kMessageBoxTextId) != nullptr; }
@@ -196,6 +212,12 @@ class Driver {
     std::string button = WindowText(next);
     ++pages_;
     Say("page %d: header=\"%s\" button=\"%s\"", pages_, header.c_str(), button.c_str());
+    HWND box = options_.check.empty() ? nullptr : FindCheckBox(page, options_.check);
+    if (box && !ReadButton(box).checked) {
+      SendMessageA(box, BM_CLICK, 0, 0);
+      bool ticked = ReadButton(box).checked;
+      Say("check: \"%s\" %s", options_.check.c_str(), ticked ? "ticked" : "unticked");
+    }
     if (!options_.screenshots.empty()) {
       Screenshot(wizard, options_.screenshots + "-" + std::to_string(pages_) + ".png");
     }
@@ -228,7 +250,8 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, &options)) {
     fprintf(stderr, "usage: pwx_installdriver <program> [arguments...] [--target N] "
-                    "[--answer A] [--screenshots PREFIX] [--stop-at TEXT] [--timeout MS]\n");
+                    "[--answer A] [--screenshots PREFIX] [--stop-at TEXT] [--check TEXT] "
+                    "[--timeout MS]\n");
     return kExitUsage;
   }
   StartedProgram started;

@@ -166,7 +166,9 @@ TEST_F(Installer, ReinstallKeepsTheUsersFilesAndTheFirstSavedRegistrations) {
   PreparePc(pc);
   ASSERT_EQ(0, installtest::InstallSilently(pc));
   std::string firstSave = testbed::ReadWholeFile(InInstallDir(pc, kSavedFile));
-  installtest::InstallAsUser(pc);
+  // Over an installation the setup dialog runs only when asked for on the update page.
+  installtest::InstallAsUser(
+      pc, {"--check", "&Run the setup again: choose one sync target for all four applications"});
   ExpectDispatchersRegistered(pc);
   testbed::WriteWholeFile(InInstallDir(pc, "pwxuser.xml"), "<users/>\r\n");
   pc.SetSetting("PWWOption", "SyncSequence", "1");
@@ -268,6 +270,18 @@ TEST_F(Installer, UninstallWhileADispatcherIsLoadedLeavesItForASecondRun) {
     EXPECT_FALSE(FileExists(InInstallDir(pc, "uninstall.exe")));
     EXPECT_EQ("", installtest::UninstallValue("DisplayName"));
   }
+}
+
+// NSIS's own behaviour: a switch it does not know is passed over.
+TEST_F(Installer, AnUnknownSwitchIsPassedOver) {
+  SimulatedPc pc("Installer.UnknownSwitch");
+  PreparePc(pc);
+  std::string output;
+  ASSERT_EQ(0, installtest::InstallSilentlyWith(installtest::InstallerPath(), pc, &output,
+                                                "/NOSUCHSWITCH"))
+      << output;
+  EXPECT_TRUE(FileExists(InInstallDir(pc, "pwlinkex.exe")));
+  EXPECT_EQ("Pairwell Ex", installtest::UninstallValue("DisplayName"));
 }
 
 TEST_F(Installer, WithoutPalmDesktopSilentInstallPutsTheFilesAndRegistersNothing) {

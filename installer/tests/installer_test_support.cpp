@@ -3,6 +3,7 @@
 #include "installer_test_support.h"
 
 #include "uninstaller_wait.h"
+#include "unix_path.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -34,15 +35,8 @@ const PalmConduit kPalmConduits[] = {
     {"PMem", "SgMemosCn.dll", "memopad", "MemoDB", "Notes"},
 };
 
-std::string FromUnixPath(const char* unixPath) {
-  std::string path = std::string("Z:") + unixPath;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
-}
-
 }  // namespace
+
 
 std::vector<testbed::Registration> PalmDesktopConduits(const testbed::SimulatedPc& pc) {
   std::vector<testbed::Registration> registrations;
@@ -64,17 +58,24 @@ void RegisterPalmDesktopConduits(testbed::SimulatedPc& pc) {
   for (const testbed::Registration& r : PalmDesktopConduits(pc)) pc.Register(r);
 }
 
-std::string InstallerPath() { return FromUnixPath(PW_INSTALLER_PATH); }
+std::string InstallerPath() { return WindowsPathFromUnix(PW_INSTALLER_PATH); }
 
 int InstallSilently(testbed::SimulatedPc& pc, std::string* output) {
+  return InstallSilentlyWith(InstallerPath(), pc, output);
+}
+
+int InstallSilentlyWith(const std::string& installer, testbed::SimulatedPc& pc,
+                        std::string* output, const std::string& switches) {
   // /D must come last and unquoted, spaces and all.
-  return pc.Run("\"" + InstallerPath() + "\" /S /D=" + pc.InstallDir(), output, 120000);
+  std::string line = "\"" + installer + "\" /S " + switches;
+  if (!switches.empty()) line += " ";
+  return pc.Run(line + "/D=" + pc.InstallDir(), output, 120000);
 }
 
 std::string Drive(testbed::SimulatedPc& pc, const std::string& program,
                   const std::vector<std::string>& arguments,
                   const std::vector<std::string>& driverOptions) {
-  std::string line = "\"" + FromUnixPath(PW_INSTALLDRIVER_PATH) + "\" \"" + program + "\"";
+  std::string line = "\"" + WindowsPathFromUnix(PW_INSTALLDRIVER_PATH) + "\" \"" + program + "\"";
   for (const std::string& a : arguments) line += " \"" + a + "\"";
   for (const std::string& o : driverOptions) line += " \"" + o + "\"";
   std::string output;
@@ -83,9 +84,14 @@ std::string Drive(testbed::SimulatedPc& pc, const std::string& program,
 }
 
 std::string InstallAsUser(testbed::SimulatedPc& pc, const std::vector<std::string>& options) {
+  return InstallAsUserWith(InstallerPath(), pc, options);
+}
+
+std::string InstallAsUserWith(const std::string& installer, testbed::SimulatedPc& pc,
+                              const std::vector<std::string>& options) {
   std::vector<std::string> all = {"--target", "2"};
   all.insert(all.end(), options.begin(), options.end());
-  return Drive(pc, InstallerPath(), {"/D=" + pc.InstallDir()}, all);
+  return Drive(pc, installer, {"/D=" + pc.InstallDir()}, all);
 }
 
 int UninstallSilently(testbed::SimulatedPc& pc) {

@@ -22,6 +22,9 @@ std::string InstallerPath();
 
 // Runs the installer with /S into the PC's installation directory; returns its exit code.
 int InstallSilently(testbed::SimulatedPc& pc, std::string* output = nullptr);
+// The same with another build of the installer (a Windows path), and switches before /D.
+int InstallSilentlyWith(const std::string& installer, testbed::SimulatedPc& pc,
+                        std::string* output = nullptr, const std::string& switches = "");
 // Runs the program through the install driver with its arguments and driver options.
 std::string Drive(testbed::SimulatedPc& pc, const std::string& program,
                   const std::vector<std::string>& arguments,
@@ -29,6 +32,8 @@ std::string Drive(testbed::SimulatedPc& pc, const std::string& program,
 // The installer, every page accepted, "Sync with both Palm Desktop and Outlook" in the
 // setup dialog.
 std::string InstallAsUser(testbed::SimulatedPc& pc, const std::vector<std::string>& options = {});
+std::string InstallAsUserWith(const std::string& installer, testbed::SimulatedPc& pc,
+                              const std::vector<std::string>& options = {});
 // The uninstall entry's QuietUninstallString, run and waited for (with NSIS's copy of the
 // uninstaller in the temporary folder); returns its exit code.
 int UninstallSilently(testbed::SimulatedPc& pc);
