@@ -59,9 +59,10 @@ ${PRODUCT} lets each of your handheld's Contacts, Calendar, Tasks and Notes sync
 Palm Desktop, with Microsoft Outlook, or with both at each HotSync.$\r$\n$\r$\n\
 No administrator rights are needed. Please close HotSync Manager before you continue."
 !insertmacro MUI_PAGE_WELCOME
+Page custom UpgradePageShow UpgradePageLeave
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipFolderPageOnUpgrade
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE CheckFolderLeave
 !insertmacro MUI_PAGE_DIRECTORY
-Page custom UpgradePageShow UpgradePageLeave
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\pwlinkex.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT} now"

@@ -6,6 +6,7 @@
 !define EXIT_REFUSED 2
 
 Var InstalledVersion  ; DisplayVersion of the installation found, "" when there is none
+Var Upgrading         ; 1 when the folder holds an installation: it is updated in place
 Var RunSetup          ; 1 when the setup dialog runs: a first installation, or asked for
 Var RunSetupBox
 
@@ -28,30 +29,43 @@ ${PW_VERSION}? Your settings and sync modes are kept." /SD IDNO IDYES downgrade
   downgrade:
 FunctionEnd
 
-; The folder holds an installation already: the files are replaced, and the user's choices
-; (settings, sync modes, the conduit registrations made since) are kept unless the user asks
-; for the setup again.
+; The folder (the earlier installation's, or the one given with /D) holds an installation
+; already: it is updated there, in place of the folder page. The files are replaced, and the
+; user's choices (settings, sync modes, the conduit registrations made since) are kept unless
+; the user asks for the setup again.
 Function UpgradePageShow
   ${IfNot} ${FileExists} "$INSTDIR\pwlinkex.exe"
+    StrCpy $Upgrading 0
     StrCpy $RunSetup 1
     Abort
   ${EndIf}
+  StrCpy $Upgrading 1
   StrCpy $RunSetup 0
   StrCpy $0 "An earlier version"
   ${If} $InstalledVersion != ""
     StrCpy $0 "Version $InstalledVersion"
   ${EndIf}
-  !insertmacro MUI_HEADER_TEXT "Update ${PRODUCT}" "${PRODUCT} is installed in this folder."
+  !insertmacro MUI_HEADER_TEXT "Update ${PRODUCT}" \
+      "Update the installed ${PRODUCT} to version ${PW_VERSION}."
   nsDialogs::Create 1018
   Pop $1
   ${NSD_CreateLabel} 0 0 100% 52u "$0 of ${PRODUCT} is installed in$\r$\n$INSTDIR$\r$\n$\r$\n\
-Its programs are replaced by version ${PW_VERSION}. Your settings, your sync modes, the \
+Its programs are replaced by those of version ${PW_VERSION}. Your settings, your sync modes, the \
 activity log and the sync targets you chose are kept."
   Pop $1
   ${NSD_CreateCheckbox} 0 62u 100% 12u "&Run the setup again: choose one sync target for all \
 four applications"
   Pop $RunSetupBox
+  ; The installation starts from this page: the folder page is skipped.
+  GetDlgItem $1 $HWNDPARENT 1
+  SendMessage $1 ${WM_SETTEXT} 0 "STR:$(^InstallBtn)"
   nsDialogs::Show
+FunctionEnd
+
+Function SkipFolderPageOnUpgrade
+  ${If} $Upgrading == 1
+    Abort
+  ${EndIf}
 FunctionEnd
 
 Function UpgradePageLeave

@@ -1,5 +1,6 @@
-// On a real display (Xvfb): the installer's pages, the setup dialog it runs and the
-// uninstaller's pages saved as PNGs in <build>/screenshots/ for a person to look at.
+// On a real display (Xvfb): the installer's pages, the setup dialog it runs, the update page
+// of an installation over an earlier one and the uninstaller's pages, saved as PNGs in
+// <build>/screenshots/ for a person to look at.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -25,6 +26,12 @@ TEST(InstallerScreenshots, InstallerPagesAndUninstallerConfirmation) {
   EXPECT_NE(std::string::npos, report.find("installer-1.png")) << report;
   EXPECT_NE(std::string::npos, report.find("installer-setup.png")) << report;
   EXPECT_TRUE(testbed::FileExists(pc.InstallDir() + "\\pwlinkex.exe")) << report;
+
+  // Installing again: the update page in place of the folder page.
+  report = installtest::InstallAsUser(
+      pc, {"--screenshots", dir + "\\installer-update", "--stop-at", "&Install"});
+  EXPECT_NE(std::string::npos, report.find("installer-update-2.png")) << report;
+  EXPECT_NE(std::string::npos, report.find("header=\"Update Pairwell Ex\"")) << report;
 
   report = installtest::Drive(pc, pc.InstallDir() + "\\uninstall.exe", {},
                               {"--screenshots", dir + "\\uninstaller"});
