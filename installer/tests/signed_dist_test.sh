@@ -35,7 +35,8 @@ rm -f "$work"/*.key
 # Bad certificates: certificate, password file, the line that must say why.
 bad_cases=(
   "$work/missing.p12|$work/password|does not exist"
-  "$work/signing.p12|$work/missing-password|password file"
+  "$work/signing.p12||no password file given"
+  "$work/signing.p12|$work/missing-password|the password file"
   "$work/signing.pem|$work/password|is not a PKCS#12 file"
   "$work/signing.p12|$work/other-password|wrong password"
   "$work/no-key.p12|$work/password|holds no private key"
