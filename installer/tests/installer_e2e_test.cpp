@@ -32,12 +32,7 @@ class Installer : public ::testing::Test {
   void SetUp() override { installtest::DeleteUninstallEntry(); }
   void TearDown() override { installtest::DeleteUninstallEntry(); }
 
-  // A PC as the user has it before the installation.
-  static void PreparePc(SimulatedPc& pc) {
-    pc.InstallPalmDesktop("4.1.4");
-    pc.AddUser(1001, kUser);
-    installtest::RegisterPalmDesktopConduits(pc);
-  }
+  static void PreparePc(SimulatedPc& pc) { installtest::PreparePc(pc, kUser); }
 
   static std::string InInstallDir(const SimulatedPc& pc, const std::string& name) {
     return pc.InstallDir() + "\\" + name;

@@ -18,9 +18,7 @@ using testbed::SimulatedPc;
 TEST(SignedInstaller, InstallsSynchronisesAndUninstallsAsTheUnsignedOne) {
   installtest::DeleteUninstallEntry();
   SimulatedPc pc("Installer.Signed");
-  pc.InstallPalmDesktop("4.1.4");
-  pc.AddUser(1001, "Hanna");
-  installtest::RegisterPalmDesktopConduits(pc);
+  installtest::PreparePc(pc, "Hanna");
 
   std::string report =
       installtest::InstallAsUserWith(WindowsPathFromUnix(PW_SIGNED_INSTALLER_PATH), pc);

@@ -58,6 +58,12 @@ void RegisterPalmDesktopConduits(testbed::SimulatedPc& pc) {
   for (const testbed::Registration& r : PalmDesktopConduits(pc)) pc.Register(r);
 }
 
+void PreparePc(testbed::SimulatedPc& pc, const char* user) {
+  pc.InstallPalmDesktop("4.1.4");
+  pc.AddUser(1001, user);
+  RegisterPalmDesktopConduits(pc);
+}
+
 std::string InstallerPath() { return WindowsPathFromUnix(PW_INSTALLER_PATH); }
 
 int InstallSilently(testbed::SimulatedPc& pc, std::string* output) {

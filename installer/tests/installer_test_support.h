@@ -16,6 +16,9 @@ extern const char* const kShippedFiles[8];
 // Palm Desktop 4.1.4's own conduits for the four applications, as it registers them.
 std::vector<testbed::Registration> PalmDesktopConduits(const testbed::SimulatedPc& pc);
 void RegisterPalmDesktopConduits(testbed::SimulatedPc& pc);
+// A PC as the user has it before the installation: Palm Desktop 4.1.4 with its own conduits
+// registered and one HotSync user.
+void PreparePc(testbed::SimulatedPc& pc, const char* user);
 
 // build/dist/PairwellEx-<version>-setup.exe, as a Windows path.
 std::string InstallerPath();

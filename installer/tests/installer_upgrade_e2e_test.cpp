@@ -38,11 +38,7 @@ class Upgrade : public ::testing::Test {
   void SetUp() override { installtest::DeleteUninstallEntry(); }
   void TearDown() override { installtest::DeleteUninstallEntry(); }
 
-  static void PreparePc(SimulatedPc& pc) {
-    pc.InstallPalmDesktop("4.1.4");
-    pc.AddUser(1001, kUser);
-    installtest::RegisterPalmDesktopConduits(pc);
-  }
+  static void PreparePc(SimulatedPc& pc) { installtest::PreparePc(pc, kUser); }
 
   static std::string Installed(const SimulatedPc& pc, const std::string& name) {
     return pc.InstallDir() + "\\" + name;
