@@ -56,7 +56,9 @@ for name in "${PW_SHIPPED_FILES[@]}"; do
     *.exe|*.dll) "$here/sign-file.sh" "$out/$name" ;;
   esac
 done
+log=$out/makensis.log
 "${PW_MAKENSIS[@]}" -DPW_DIST="$out" -DPW_OUTFILE="$out/$PW_INSTALLER_NAME" \
-  -DPW_SIGN="$here/sign-file.sh" "$PW_NSIS_SCRIPT" >/dev/null ||
-  fail "the signed installer could not be made"
+  -DPW_SIGN="$here/sign-file.sh" "$PW_NSIS_SCRIPT" >"$log" 2>&1 ||
+  fail "the signed installer could not be made: $(grep -v '^$' "$log" | tail -n 1) (see $log)"
+rm -f "$log"
 echo "$out: signed by $subject${timestamp:+, time-stamped by $timestamp}"
