@@ -102,3 +102,13 @@ int ReadProgramSettings(ProgramSettings* settings) {
   settings->firstRun = ReadOption(kFirstRunKey, 1);
   return 1;
 }
+
+const OutlookVendor kVendorList[kVendorListCount] = {kVendorPalm, kVendorPocketMirror,
+                                                     kVendorCompanionLink};
+
+int VendorListEntry(int syncMode) {
+  for (int entry = 0; entry < kVendorListCount; ++entry) {
+    if (kVendorList[entry] == syncMode) return entry;
+  }
+  return 0;
+}

@@ -25,8 +25,8 @@ const long kSelectFirstUser = -1;
 
 }  // namespace
 
-PWWConfigForm::PWWConfigForm(PWWizardFrame* frame)
-    : PWWForm(frame), grid_(nullptr), userList_(nullptr) {}
+PWWConfigForm::PWWConfigForm(PageHost* host)
+    : PWWForm(host), grid_(nullptr), userList_(nullptr) {}
 
 PWWConfigForm::~PWWConfigForm() {
   ClearUserList(&users_);
@@ -44,7 +44,7 @@ LRESULT PWWConfigForm::OnCreate(WPARAM, LPARAM) {
     SendMessageA(userList_, WM_SETFONT, reinterpret_cast<WPARAM>(FontBody), FALSE);
   }
   FillUserList(&users_, userList_, kSelectFirstUser);
-  grid_ = new (std::nothrow) PWWConfigTable(frame_);
+  grid_ = new (std::nothrow) PWWConfigTable(host_);
   if (grid_) {
     grid_->Create(hwnd_, nullptr, WS_VISIBLE, 0);
     // An empty list answers CB_ERR (-1): the grid is bound to user -1 and shows defaults.

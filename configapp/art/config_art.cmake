@@ -17,7 +17,8 @@ set(PW_CONFIG_ART_HEADERS
   ${PW_CONFIG_ART_DIR}/art_files.h
   ${PW_CONFIG_ART_DIR}/art_palette.h
   ${PW_CONFIG_ART_DIR}/art_pictures.h
-  ${PW_CONFIG_ART_DIR}/art_raster.h)
+  ${PW_CONFIG_ART_DIR}/art_raster.h
+  ${PROJECT_SOURCE_DIR}/ux/skin_layout.h)
 set(PW_CONFIG_ART_FILES
   ${PW_CONFIG_ART_OUT}/program.ico
   ${PW_CONFIG_ART_OUT}/hand.cur
@@ -25,7 +26,7 @@ set(PW_CONFIG_ART_FILES
   ${PW_CONFIG_ART_OUT}/skin.bmp)
 
 add_custom_command(OUTPUT ${PW_CONFIG_ART_GENERATOR}
-  COMMAND ${PW_HOST_CXX} -std=c++17 -O1 -o ${PW_CONFIG_ART_GENERATOR} ${PW_CONFIG_ART_SOURCES}
+  COMMAND ${PW_HOST_CXX} -std=c++17 -O1 -I${PROJECT_SOURCE_DIR}/ux -o ${PW_CONFIG_ART_GENERATOR} ${PW_CONFIG_ART_SOURCES}
   DEPENDS ${PW_CONFIG_ART_SOURCES} ${PW_CONFIG_ART_HEADERS}
   COMMENT "Building the configuration program's picture generator for the build machine"
   VERBATIM)
