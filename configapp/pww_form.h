@@ -44,7 +44,6 @@ class PWWForm : public UxChild {
 
   PageHost* Host() const { return host_; }
   CCondMgr* ConduitManager() const { return conduitManager_; }
-  int HoverId() const { return hoverId_; }
 
  protected:
   // Fills `records` from the page's button table (enabled, nothing else set) and lists

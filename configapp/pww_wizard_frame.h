@@ -59,10 +59,6 @@ class PWWizardFrame : public UxFrame, public PageHost {
   HWND HostWindow() const override { return hwnd_; }
   HBITMAP HostSkin() const override { return skin_; }
 
-  PWWForm* CurrentPage() const { return currentPage_; }
-  int SelectedId() const { return selectedId_; }
-  int HoverId() const { return hoverId_; }
-
  private:
   void ShowPage(int commandId, FramePage page);
   void RunFirstRunSwitch();
