@@ -106,4 +106,9 @@ void PWWConfigTable::Store() {
 void PWWConfigTable::OnPick(int cell, int item) {
   mode_[cell] = item;
   Store();
+  HWND parent = GetParent(hwnd_);
+  if (parent) {
+    SendMessageA(parent, WM_COMMAND, MAKEWPARAM(0, kConfigModesChanged),
+                 reinterpret_cast<LPARAM>(hwnd_));
+  }
 }
