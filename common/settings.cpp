@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include "environment.h"
 #include "module.h"
 
 const char kSettingsFileName[] = "corvane.ini";

@@ -8,10 +8,19 @@
 
 #include <stdint.h>
 
+#include "ux_win.h"
+
 class PageHost {
  public:
   // The program's popup menu at a point in screen coordinates; the choice goes to the host.
   virtual void ShowPopupMenu(int x, int y) = 0;
+  // The same at the point of a mouse message's lParam, in `window`'s client coordinates:
+  // what a right click on a page or a grid opens.
+  void ShowPopupMenuAt(HWND window, LPARAM lParam) {
+    POINT point = PointFromLParam(lParam);
+    ClientToScreen(window, &point);
+    ShowPopupMenu(point.x, point.y);
+  }
   // Conduit state of an application (0 to 3) for a target (0 to 2), as detection recorded
   // it: 0 not installed, 1 registered, 2 installed but not registered; 0 outside.
   virtual int32_t ConduitState(int application, int target) const = 0;

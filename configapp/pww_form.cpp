@@ -96,9 +96,7 @@ LRESULT PWWForm::OnLButtonUp(WPARAM, LPARAM) {
 }
 
 LRESULT PWWForm::OnRButtonUp(WPARAM, LPARAM lParam) {
-  POINT point = PointFromLParam(lParam);
-  ClientToScreen(hwnd_, &point);
-  if (host_) host_->ShowPopupMenu(point.x, point.y);
+  if (host_) host_->ShowPopupMenuAt(hwnd_, lParam);
   return 0;
 }
 

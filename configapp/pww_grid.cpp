@@ -125,9 +125,7 @@ LRESULT PWWGrid::OnLButtonUp(WPARAM, LPARAM lParam) {
 }
 
 LRESULT PWWGrid::OnRButtonUp(WPARAM, LPARAM lParam) {
-  POINT point = PointFromLParam(lParam);
-  ClientToScreen(hwnd_, &point);
-  if (host_) host_->ShowPopupMenu(point.x, point.y);
+  if (host_) host_->ShowPopupMenuAt(hwnd_, lParam);
   return 0;
 }
 

@@ -336,9 +336,7 @@ LRESULT PWWizardFrame::OnLButtonUp(WPARAM, LPARAM lParam) {
 }
 
 LRESULT PWWizardFrame::OnRButtonUp(WPARAM, LPARAM lParam) {
-  POINT point = PointFromLParam(lParam);
-  ClientToScreen(hwnd_, &point);
-  ShowPopupMenu(point.x, point.y);
+  ShowPopupMenuAt(hwnd_, lParam);
   return 0;
 }
 
