@@ -1,7 +1,8 @@
 ; Pairwell Ex installer and uninstaller: per user, without administrator rights, into the
 ; user's own program folder, because the dispatchers write their settings, preferences and
 ; log beside themselves and HotSync's conduit registry that the product changes is the user's.
-; Built by makensis with PW_VERSION, PW_VERSION4, PW_DIST, PW_ICON and PW_OUTFILE defined;
+; Built by makensis with PW_VERSION, PW_VERSION4, PW_DIST, PW_ICON, PW_OUTFILE and
+; PW_BUILD_INCLUDE defined;
 ; PW_SIGN, when defined, is the command that signs a finished program in place.
 Unicode true
 !include "MUI2.nsh"
@@ -10,6 +11,8 @@ Unicode true
 !include "WordFunc.nsh"
 !include "nsDialogs.nsh"
 !addincludedir "${__FILEDIR__}"
+; The shipped files and PWxReg's exit codes, as the build made them.
+!include "${PW_BUILD_INCLUDE}"
 
 !define PRODUCT "Pairwell Ex"
 !define PUBLISHER "Pairwell"
@@ -119,7 +122,7 @@ Function .onInit
   nsExec::ExecToStack '"$PLUGINSDIR\PWxReg.exe" check'
   Pop $0
   Pop $1
-  ${If} $0 == 0
+  ${If} $0 == ${PWXREG_DONE}
     StrCpy $HotSyncFound 1
   ${Else}
     StrCpy $HotSyncFound 0
@@ -140,14 +143,10 @@ Section "-${PRODUCT}" SecMain
   SetOutPath "$INSTDIR"
   ; corvane.ini, pwxuser.xml and the saved registrations are the user's: never shipped, so
   ; an installation over an earlier one keeps them.
-  File "${PW_DIST}/PWAddrEx.dll"
-  File "${PW_DIST}/PWDateEx.dll"
-  File "${PW_DIST}/PWTodoEx.dll"
-  File "${PW_DIST}/PWMemoEx.dll"
-  File "${PW_DIST}/pwlinkex.exe"
-  File "${PW_DIST}/PWxSetup.exe"
-  File "${PW_DIST}/PWxReg.exe"
-  File "${PW_DIST}/pwxhelp.chm"
+  !macro PW_SHIP NAME
+    File "${PW_DIST}/${NAME}"
+  !macroend
+  !insertmacro PW_FOR_EACH_SHIPPED_FILE PW_SHIP
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
@@ -182,7 +181,7 @@ Section "-${PRODUCT}" SecMain
     DetailPrint "Saving HotSync's conduit registrations to ${SAVED_FILE}"
     nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" save "$INSTDIR\${SAVED_FILE}"'
     Pop $0
-    ${If} $0 != 0
+    ${If} $0 != ${PWXREG_DONE}
       MessageBox MB_OK|MB_ICONEXCLAMATION "HotSync's conduit registrations could not be saved \
 (error $0), so they are left as they are. Choose your sync targets in ${PRODUCT}." /SD IDOK
       Return
@@ -210,7 +209,7 @@ Section "-un.${PRODUCT}" UnSecMain
     DetailPrint "Putting back the conduit registrations saved at installation"
     nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" restore "$INSTDIR\${SAVED_FILE}"'
     Pop $0
-    ${If} $0 == 4
+    ${If} $0 == ${PWXREG_DAMAGED_FILE}
       DetailPrint "${SAVED_FILE} is damaged: registering Palm Desktop's own conduits instead"
       nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" restore-palm-desktop'
       Pop $0
@@ -220,9 +219,9 @@ Section "-un.${PRODUCT}" UnSecMain
     nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" restore-palm-desktop'
     Pop $0
   ${EndIf}
-  ${If} $0 == 2
+  ${If} $0 == ${PWXREG_NO_COND_MGR}
     DetailPrint "HotSync was not found: no registration was changed."
-  ${ElseIf} $0 != 0
+  ${ElseIf} $0 != ${PWXREG_DONE}
     DetailPrint "Some registrations could not be put back (error $0)."
   ${EndIf}
 
@@ -272,14 +271,7 @@ Function un.RemoveProgramFiles
       StrCpy $R8 "$R8$\r$\n$INSTDIR\${NAME}"
     ${EndIf}
   !macroend
-  !insertmacro PW_REMOVE "PWAddrEx.dll"
-  !insertmacro PW_REMOVE "PWDateEx.dll"
-  !insertmacro PW_REMOVE "PWTodoEx.dll"
-  !insertmacro PW_REMOVE "PWMemoEx.dll"
-  !insertmacro PW_REMOVE "pwlinkex.exe"
-  !insertmacro PW_REMOVE "PWxSetup.exe"
-  !insertmacro PW_REMOVE "PWxReg.exe"
-  !insertmacro PW_REMOVE "pwxhelp.chm"
+  !insertmacro PW_FOR_EACH_SHIPPED_FILE PW_REMOVE
 FunctionEnd
 
 Function un.onInit

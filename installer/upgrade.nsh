@@ -1,6 +1,7 @@
 ; Installing over an earlier installation: the version check before anything is done, the
 ; page that offers the setup again, and the wait for files that HotSync Manager holds.
-; Included by PairwellEx.nsi after its defines; uses LogicLib, WordFunc and nsDialogs.
+; Included by PairwellEx.nsi after its defines; uses LogicLib, WordFunc, nsDialogs and the
+; build's list of shipped files.
 
 ; A silent run that refused (a downgrade, files in use) ends with this exit code.
 !define EXIT_REFUSED 2
@@ -92,14 +93,7 @@ Function ListFilesInUse
       ${EndIf}
     ${EndIf}
   !macroend
-  !insertmacro PW_CHECK_FREE "PWAddrEx.dll"
-  !insertmacro PW_CHECK_FREE "PWDateEx.dll"
-  !insertmacro PW_CHECK_FREE "PWTodoEx.dll"
-  !insertmacro PW_CHECK_FREE "PWMemoEx.dll"
-  !insertmacro PW_CHECK_FREE "pwlinkex.exe"
-  !insertmacro PW_CHECK_FREE "PWxSetup.exe"
-  !insertmacro PW_CHECK_FREE "PWxReg.exe"
-  !insertmacro PW_CHECK_FREE "pwxhelp.chm"
+  !insertmacro PW_FOR_EACH_SHIPPED_FILE PW_CHECK_FREE
   !insertmacro PW_CHECK_FREE "${UNINSTALLER}"
 FunctionEnd
 
