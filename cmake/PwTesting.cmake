@@ -50,12 +50,15 @@ function(pw_links_simulated_pc result)
   endwhile()
 endfunction()
 
-# pw_add_test(<name> SOURCES ... [LIBS ...] [SCREEN] [TIMEOUT s])
+# pw_add_test(<name> SOURCES ... [LIBS ...] [SCREEN] [ONE_AT_A_TIME] [TIMEOUT s])
 # SCREEN: the program needs a real display (Xvfb) instead of Wine's null driver.
 # A cross-built test that builds a simulated PC runs once in each Windows of PW_WINE_ARCHES,
-# as <name>.win32 and <name>.win64; any other test runs once, as <name>, in the 32-bit one.
+# as <name>.win32 and <name>.win64, side by side; any other test runs once, as <name>, in the
+# 32-bit one. Each run has a prefix of its own, but the program's folder in the build tree is
+# shared: ONE_AT_A_TIME, for a program that keeps files beside itself, makes its runs take
+# turns.
 function(pw_add_test name)
-  cmake_parse_arguments(T "SCREEN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SCREEN;ONE_AT_A_TIME" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${PW_GTEST_LIBS})
   if(WIN32)
@@ -74,6 +77,9 @@ function(pw_add_test name)
   if(arches)
     foreach(arch IN LISTS arches)
       pw_register_test(${name}.${arch} ${name} ${T_TIMEOUT} "${T_SCREEN}" ${arch})
+      if(T_ONE_AT_A_TIME)
+        set_tests_properties(${name}.${arch} PROPERTIES RESOURCE_LOCK ${name})
+      endif()
     endforeach()
   else()
     pw_register_test(${name} ${name} ${T_TIMEOUT} "${T_SCREEN}" win32)
