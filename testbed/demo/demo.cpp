@@ -254,8 +254,9 @@ bool PhotographConfigurationProgram(testbed::SimulatedPc& pc, const std::string&
   testbed::LetWineDrawFrames();
   std::string line = testbed::QuoteArgument(WindowsPathFromUnix(driver)) + " " +
                      testbed::QuoteArgument(pc.InstallDir() + "\\pwlinkex.exe") + " -- frame";
+  // Taken inside the PC, as on Windows, then copied out to the build machine's folder.
   for (const DemoShot& shot : kDemoShots) {
-    std::string path = testbed::FreshScreenshot(folder, shot.file);
+    std::string path = testbed::FreshScreenshot(pc.Root(), shot.file);
     line += std::string(" ") + shot.steps + "page screenshot " + testbed::QuoteArgument(path);
   }
   line += " wmclose exit";
@@ -264,7 +265,8 @@ bool PhotographConfigurationProgram(testbed::SimulatedPc& pc, const std::string&
   fputs(output.c_str(), stdout);
   bool ok = code == 0;
   for (const DemoShot& shot : kDemoShots) {
-    bool saved = testbed::FileExists(folder + "\\" + shot.file);
+    std::string copy = testbed::FreshScreenshot(folder, shot.file);
+    bool saved = CopyFileA((pc.Root() + "\\" + shot.file).c_str(), copy.c_str(), FALSE) != 0;
     printf("screenshot: %s/%s%s\n", unixFolder.c_str(), shot.file, saved ? "" : " (not saved)");
     ok = ok && saved;
   }
