@@ -104,6 +104,11 @@ TEST(SimulatedPcTest, FindsPocketMirrorAsAsked) {
 // view there (Wow6432Node), the product in the user's local programs folder; and every
 // folder gone with the PC.
 TEST(SimulatedPcTest, LaysOutThePcAsItsWindowsInstallersDo) {
+  // The test runner's name for the Windows it was asked for is the Windows the test got.
+  char asked[16] = "";
+  if (GetEnvironmentVariableA("PW_WINE_ARCH", asked, sizeof(asked)) > 0) {
+    EXPECT_STREQ(asked, testbed::WindowsFlavourName());
+  }
   const bool wow64 = testbed::RunsOn64BitWindows();
   const std::string programFiles = wow64 ? "C:\\Program Files (x86)" : "C:\\Program Files";
   char local[MAX_PATH] = "";
