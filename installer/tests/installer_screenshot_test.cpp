@@ -21,15 +21,17 @@ TEST(InstallerScreenshots, InstallerPagesAndUninstallerConfirmation) {
   installtest::RegisterPalmDesktopConduits(pc);
   std::string dir = testbed::ScreenshotFolder(PW_SCREENSHOT_DIR);
 
-  std::string report =
-      installtest::InstallAsUser(pc, {"--screenshots", dir + "\\installer"});
+  // No /D: the folder page shows the installer's own default folder, the PC's installation
+  // folder.
+  std::string report = installtest::Drive(pc, installtest::InstallerPath(), {},
+                                          {"--target", "2", "--screenshots", dir + "\\installer"});
   EXPECT_NE(std::string::npos, report.find("installer-1.png")) << report;
   EXPECT_NE(std::string::npos, report.find("installer-setup.png")) << report;
   EXPECT_TRUE(testbed::FileExists(pc.InstallDir() + "\\pwlinkex.exe")) << report;
 
   // Installing again: the update page in place of the folder page.
-  report = installtest::InstallAsUser(
-      pc, {"--screenshots", dir + "\\installer-update", "--stop-at", "&Install"});
+  report = installtest::Drive(pc, installtest::InstallerPath(), {},
+                              {"--screenshots", dir + "\\installer-update", "--stop-at", "&Install"});
   EXPECT_NE(std::string::npos, report.find("installer-update-2.png")) << report;
   EXPECT_NE(std::string::npos, report.find("header=\"Update Pairwell Ex\"")) << report;
 
