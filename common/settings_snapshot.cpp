@@ -147,6 +147,7 @@ bool StartsWithByteOrderMark(const char* text, size_t size) {
 }  // namespace
 
 SettingsSnapshot::SettingsSnapshot() : previous_(g_inForce) {
+  path_[0] = '\0';
   g_inForce = this;
   if (!GetSettingsFilePath(path_)) return;  // no path: every key reads as its default
   HANDLE file = CreateFileA(path_, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

@@ -4,7 +4,8 @@
 
 #include "text.h"
 
-// The Palm Desktop directory, looked up once for both targets of one synchronisation.
+// The Palm Desktop directory, looked up once per load of the dispatcher (where UserData.dll
+// comes from) and used for the targets of every synchronisation of that load.
 struct PalmDesktopLocation {
   bool found;
   char directory[kPathSize];  // empty when not found
