@@ -194,7 +194,7 @@ void SimulatedPc::SetSetting(const std::string& section, const std::string& key,
 }
 
 void SimulatedPc::UseConduitVariant(const std::string& path, const std::string& variant) {
-  static const char* const kVariants[] = {"fail", "noopen", "noname"};
+  static const char* const kVariants[] = {"fail", "noopen", "noname", "crash"};
   for (const char* known : kVariants) {
     if (variant == known) {
       CopyFileReporting(Bin(("recording_conduit_" + variant + ".dll").c_str()), path);

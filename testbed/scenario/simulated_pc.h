@@ -90,7 +90,8 @@ class SimulatedPc {
   void InjectUserCount(short count);
 
   // Replaces a file with a recording-conduit variant: "fail" (OpenConduit returns 1),
-  // "noopen" (no OpenConduit export), "noname" (no GetConduitName export).
+  // "noopen" (no OpenConduit export), "noname" (no GetConduitName export), "crash"
+  // (OpenConduit ends the whole process at once, exit code 99).
   void UseConduitVariant(const std::string& path, const std::string& variant);
 
   // Runs HotSync.exe of the Palm Desktop directory for the handheld user: every PIM
