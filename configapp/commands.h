@@ -13,4 +13,8 @@ enum NavigationCommand {
   kCmdHelp = 40001,           // also F1
 };
 
+// Posted by the frame to itself: the first-run switch's warning, shown once the frame is
+// on screen.
+enum { kCmdFirstRunWarning = 1010 };
+
 #endif

@@ -6,7 +6,7 @@
 #include "program.h"
 #include "pww_grid_paint.h"
 #include "pww_wizard_frame.h"
-#include "switching.h"
+#include "switch_report.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
 #include "ux_gdi.h"
@@ -31,7 +31,7 @@ enum { kTargetRowCount = sizeof(kTargets) / sizeof(kTargets[0]) };
 const char kApplicationHeader[] = "Application";
 const char kTargetHeader[] = "Sync Mode";
 
-enum { kRegistered = 1, kRestartRequest = 2, kNoStartFlags = 0 };
+enum { kNotInstalled = 0, kRegistered = 1, kRestartRequest = 2, kNoStartFlags = 0 };
 
 }  // namespace
 
@@ -84,14 +84,14 @@ void PWWSwitchTable::Apply() {
   SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   // Every row, not only the changed ones: a shown target that is not registered (say Palm
   // Desktop for an application with nothing registered) gets registered now.
+  SwitchBatch batch;
   for (int row = 0; row < kSwitchRowCount; ++row) {
     int target = choice_[row];
     if (frame_ && frame_->ConduitState(row, target) == kRegistered) continue;
     CondRecord* record = FindConduitRecord(row, target);
     if (!record) continue;
-    // Failures are not reported: the listing below records what is registered.
-    RemoveConduit(record);
-    InstallConduit(record);
+    // Whole or not at all: a row that fails keeps its previous conduit.
+    batch.Add(row, target, SwitchApplication(record));
   }
   if (g_hsApi.HsSetAppStatus) g_hsApi.HsSetAppStatus(kRestartRequest, kNoStartFlags);
   // Detection compares with what the conduit manager listed: list again first.
@@ -99,6 +99,12 @@ void PWWSwitchTable::Apply() {
   if (frame_) frame_->RefreshConduitStates();
   modified_ = false;
   SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  if (!batch.Complete()) {
+    // The grid shows what is really registered once the user has read why.
+    Reload();
+    MessageBoxA(GetParent(hwnd_), batch.FailureText().c_str(), kFrameTitle,
+                MB_OK | MB_ICONWARNING);
+  }
 }
 
 LRESULT PWWSwitchTable::OnMouseMove(WPARAM, LPARAM lParam) {
@@ -121,7 +127,14 @@ LRESULT PWWSwitchTable::OnLButtonUp(WPARAM, LPARAM lParam) {
   ClientToScreen(hwnd_, &point);
   UxMenu menu;
   menu.Create(kPopupMenu);
-  for (const TargetRow& target : kTargets) menu.AppendItem(target.command, target.menuText, 0);
+  // A target whose conduit is not installed is offered grayed, so that neither the mouse
+  // nor the keyboard can pick what could not be registered.
+  const int row = SwitchRowAt(client, PointFromLParam(lParam));
+  for (int target = 0; target < kTargetRowCount; ++target) {
+    bool installed = !frame_ || frame_->ConduitState(row, target) != kNotInstalled;
+    menu.AppendItem(kTargets[target].command, kTargets[target].menuText,
+                    installed ? 0 : MF_GRAYED);
+  }
   menu.Track(hwnd_, point.x, point.y, 0);
   menu.Destroy();
   return 0;

@@ -24,7 +24,7 @@
 #include "pww_start_form.h"
 #include "pww_switch_form.h"
 #include "skin_region.h"
-#include "switching.h"
+#include "switch_report.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
 #include "ux_gdi.h"
@@ -124,7 +124,8 @@ PWWizardFrame::PWWizardFrame()
       navigationItems_(),
       navigationCount_(kNavigationItemCount),
       selectedId_(0),
-      hoverId_(0) {
+      hoverId_(0),
+      firstRunWarning_() {
   g_wizardFrame = this;
   startPage_ = new (std::nothrow) PWWStartForm(this);
   syncTargetPage_ = new (std::nothrow) PWWSwitchForm(this);
@@ -210,17 +211,24 @@ LRESULT PWWizardFrame::OnCreate(WPARAM, LPARAM) {
 }
 
 void PWWizardFrame::RunFirstRunSwitch() {
+  SwitchBatch batch;
   for (unsigned application = 0; application < kApplicationCount; ++application) {
     CondRecord* record = FindConduitRecord(application, kTargetPairwell);
     if (!record) continue;
-    RemoveConduit(record);
-    InstallConduit(record);
+    batch.Add(application, kTargetPairwell, SwitchApplication(record));
   }
+  // Not again in this run, whatever happened.
   g_programSettings.firstRun = 0;
-  // Stored, so the switch happens once: otherwise every start would register the
-  // dispatchers again over the targets the user chose since. A failed write leaves the
-  // switch to the next start.
-  WriteFirstRun(false);
+  if (batch.Complete()) {
+    // Stored, so the switch happens once: otherwise every start would register the
+    // dispatchers again over the targets the user chose since. A failed write leaves the
+    // switch to the next start.
+    WriteFirstRun(false);
+  } else {
+    // Left set: the next start tries again. Said once the frame is on screen.
+    firstRunWarning_ = batch.FailureText();
+    PostMessageA(hwnd_, WM_COMMAND, kCmdFirstRunWarning, 0);
+  }
   if (g_hsApi.HsSetAppStatus) g_hsApi.HsSetAppStatus(2, 0);
 }
 
@@ -281,6 +289,13 @@ LRESULT PWWizardFrame::OnCommand(WPARAM wParam, LPARAM) {
       break;
     case kCmdHelp:
       OpenHelp();
+      break;
+    case kCmdFirstRunWarning:
+      if (!firstRunWarning_.empty()) {
+        std::string text;
+        text.swap(firstRunWarning_);  // once
+        MessageBoxA(hwnd_, text.c_str(), kFrameTitle, MB_OK | MB_ICONWARNING);
+      }
       break;
     case kCmdExit:
     case kCmdEscape:

@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include <string>
+
 #include "hot_item.h"
 #include "ux_frame.h"
 
@@ -84,6 +86,7 @@ class PWWizardFrame : public UxFrame {
   int navigationCount_;
   int selectedId_;
   int hoverId_;
+  std::string firstRunWarning_;  // why the first-run switch did not complete; "" when it did
 };
 
 #endif
