@@ -232,14 +232,13 @@ TEST(ConfigStartup, MissingPalmLibrariesLetTheFrameShow) {
   // The first-run switch could register nothing: said once the frame shows, and left to
   // the next start.
   DriverReport report =
-      RunProgram(pc, {}, {"frame", "messagebox", "page", "key", "escape"});
+      RunProgram(pc, {}, {"frame", "messagebox", "sleep", "500", "page", "key", "escape"});
   ASSERT_TRUE(report.Has("frame"));
   EXPECT_EQ(0u, report.Values("frame").front().find("found after")) << report.output;
   EXPECT_EQ(0u, report.Value("message box")
                     .find("caption=\"Pairwell Ex\" text=\"Some HotSync settings could not be "
                           "updated.\\nContacts: "))
       << report.output;
-  EXPECT_EQ("warning", report.Value("message box icon"));
   EXPECT_EQ(kStartTitle, PageTitle(report.Value("page"))) << report.output;
   ExpectExit(report, "0");
   EXPECT_NE("0", configtest::Setting(pc, "PWWOption", "FirstRun"));

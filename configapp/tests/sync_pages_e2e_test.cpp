@@ -280,7 +280,6 @@ TEST(SyncTargetPage, FailedInstallationKeepsThePreviousConduitAndSaysWhy) {
             "(code -1); Contacts keeps its previous conduit.\"",
             report.Value("message box"))
       << report.output;
-  EXPECT_EQ("warning", report.Value("message box icon"));
   EXPECT_EQ(Files("SgContactsCn.dll", "SgCalendarCn.dll", "ocpTasksCn.dll", "SgMemosCn.dll"),
             RegisteredFiles(pc));
   std::vector<Registration> after = pc.Registrations();

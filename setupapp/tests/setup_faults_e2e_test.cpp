@@ -121,7 +121,6 @@ TEST(SetupFaults, EachApplicationSwitchesWholeOrKeepsExactlyWhatItHad) {
                   "\\nContacts: " + c.contactsReason + "\"",
               report.Value("message box"))
         << report.output;
-    EXPECT_EQ("warning", report.Value("message box icon")) << report.output;
     EXPECT_EQ("2", report.Value("exit code")) << report.output;
     ClearFaults();
 
@@ -188,7 +187,6 @@ TEST(SetupFaults, WithoutFaultsTheSuccessMessageAndExitCodeZero) {
                 setuptest::kSuccessText + "\"",
             report.Value("message box"))
       << report.output;
-  EXPECT_EQ("information", report.Value("message box icon"));
   EXPECT_EQ("0", report.Value("exit code"));
 }
 

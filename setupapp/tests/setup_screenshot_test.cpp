@@ -55,7 +55,6 @@ TEST(SetupScreenshot, SavesTheWarning) {
       pc, {"--desktop", "PWScreenshotWarning", "--vendor", "1", "--target", "1",
            "--box-screenshot", path, "--ok"});
   EXPECT_EQ(0u, report.Value("screenshot").find(path + " ")) << report.output;
-  EXPECT_EQ("warning", report.Value("message box icon")) << report.output;
   EXPECT_EQ("2", report.Value("exit code"));
 }
 

@@ -81,7 +81,10 @@ bool InjectedResultAfterDelay(const char* key, const char* function, long* resul
 }
 
 bool SetInjectedWindow(const char* key, const char* function, long after, long times) {
-  return SetInjectedResult(key, (std::string(function) + kFaultAfterSuffix).c_str(), after) &&
+  bool stored = SetInjectedResult(key, (std::string(function) + kFaultAfterSuffix).c_str(), after);
+  // No count: every call after the first ones fails.
+  if (times < 0) return stored;
+  return stored &&
          SetInjectedResult(key, (std::string(function) + kFaultTimesSuffix).c_str(), times);
 }
 

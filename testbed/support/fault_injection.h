@@ -31,6 +31,7 @@ void ReadInjectedResults(const char* key, const char* const functions[], int cou
 // them the fault applies to every call. Read by InjectedResultAfterDelay.
 extern const char kFaultAfterSuffix[];  // ".After"
 extern const char kFaultTimesSuffix[];  // ".Times"
+// A negative `times`: every call after the first `after`.
 bool SetInjectedWindow(const char* key, const char* function, long after, long times);
 
 // Stores a fault; false when the registry refused it.

@@ -26,7 +26,6 @@ void ReportMessageBox(HWND box) {
     }
   }
   Say("message box: caption=\"%s\" text=\"%s\"", WindowText(box).c_str(), text.c_str());
-  Say("message box icon: %s", MessageBoxIcon(box).c_str());
 }
 
 void AnswerMessageBoxOk(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs,

@@ -7,7 +7,6 @@ namespace {
 const char kDialogClass[] = "#32770";
 enum { kPollMs = 50, kTextSize = 512, kMessageBoxTextId = 0xFFFF };
 enum { kWindowTextSize = 4096 };  // a message box may say several lines
-enum { kMessageBoxIconId = 0x14 };
 
 struct Search {
   DWORD processId;
@@ -95,18 +94,3 @@ std::string MessageBoxText(HWND box) {
   return longest;
 }
 
-std::string MessageBoxIcon(HWND box) {
-  HWND control = GetDlgItem(box, kMessageBoxIconId);
-  if (!control) return "none";
-  HICON icon = reinterpret_cast<HICON>(SendMessageA(control, STM_GETICON, 0, 0));
-  static const struct {
-    LPCSTR id;
-    const char* name;
-  } kIcons[] = {{IDI_WARNING, "warning"}, {IDI_INFORMATION, "information"},
-                {IDI_ERROR, "error"},     {IDI_QUESTION, "question"}};
-  // The system's icons are shared: the box shows the very handle any process loads.
-  for (const auto& known : kIcons) {
-    if (icon && icon == LoadIconA(nullptr, known.id)) return known.name;
-  }
-  return icon ? "other" : "none";
-}

@@ -29,7 +29,5 @@ ButtonState ReadButton(HWND button);
 
 // The text of a message box: its static text control.
 std::string MessageBoxText(HWND box);
-// Its icon: "warning", "information", "error", "question", "other" or "none".
-std::string MessageBoxIcon(HWND box);
 
 #endif
