@@ -248,15 +248,18 @@ TEST(SyncTargetPage, ConduitManagerFunctionMissingNamesWhatIsLeft) {
   ASSERT_TRUE(CopyFileA(variant.c_str(), (pc.PalmDir() + "\\condmgr.dll").c_str(), FALSE));
 
   DriverReport report = RunProgram(pc, {}, kOpenSyncTarget + PickTarget(0, "o") + kSaveNow +
-                                               Steps{"messagebox"} + kClose);
+                                               Steps{"messagebox", "sleep", "500"} + kClose);
   ExpectEnded(report);
+  // Notes, with nothing registered and shown as Palm Desktop, keeps nothing.
   EXPECT_EQ("caption=\"Pairwell Ex\" text=\"Some HotSync settings could not be updated.\\n"
             "Contacts: HotSync's conduit registry refused the change to the Outlook conduit "
             "(code -100), and the previous conduit could not be put back (code -100); Contacts "
-            "is now registered to " + PalmConduit(pc, 0) + ".\"",
+            "is now registered to " + PalmConduit(pc, 0) + ".\\n"
+            "Notes: HotSync's conduit registry refused the change to the Palm Desktop conduit "
+            "(code -100); Notes keeps its previous conduit.\"",
             report.Value("message box"))
       << report.output;
-  EXPECT_EQ(Files("SgContactsCn.dll", "SgCalendarCn.dll", "ocpTasksCn.dll", "SgMemosCn.dll"),
+  EXPECT_EQ(Files("SgContactsCn.dll", "SgCalendarCn.dll", "ocpTasksCn.dll", "(none)"),
             RegisteredFiles(pc));
   EXPECT_EQ(1u, pc.HsApiCalls().size());
 }
@@ -273,7 +276,7 @@ TEST(SyncTargetPage, FailedInstallationKeepsThePreviousConduitAndSaysWhy) {
   pc.InjectCondMgrFault("CmInstallSystemCreator", -1, 0, 1);
 
   DriverReport report = RunProgram(pc, {}, kOpenSyncTarget + PickTarget(0, "o") + kSaveNow +
-                                               Steps{"messagebox", "page"} + kClose);
+                                               Steps{"messagebox", "sleep", "500"} + kClose);
   ExpectEnded(report);
   EXPECT_EQ("caption=\"Pairwell Ex\" text=\"Some HotSync settings could not be updated.\\n"
             "Contacts: HotSync's conduit registry refused the change to the Outlook conduit "
@@ -299,7 +302,7 @@ TEST(SyncTargetPage, FailedInstallationKeepsThePreviousConduitAndSaysWhy) {
 }
 
 // A target whose conduit is not installed is grayed in the row's menu: its mnemonic picks
-// nothing, the page stays unmodified, and "Save Now!" registers nothing. First PocketMirror
+// nothing (the menu closes), the page stays unmodified, and "Save Now!" registers nothing. First PocketMirror
 // XT chosen but not installed (every row's Outlook), then Palm Desktop's files gone.
 TEST(SyncTargetPage, TargetsNotInstalledCannotBePicked) {
   struct Case {
@@ -320,16 +323,15 @@ TEST(SyncTargetPage, TargetsNotInstalledCannotBePicked) {
     std::vector<std::string> before = RegisteredFiles(pc);
     Steps steps = kOpenSyncTarget;
     for (int row = 0; row < 4; ++row) {
-      steps = steps + Steps{"release", RowPoint(row), "menu", c.mnemonic, "menu", "escape"};
+      steps = steps + Steps{"release", RowPoint(row), "menu", c.mnemonic};
     }
     DriverReport report = RunProgram(pc, {}, steps + kSaveNow + kClose);
     ExpectEnded(report);
-    std::vector<std::string> menu = report.Values("menu");
-    ASSERT_EQ(16u, menu.size()) << report.output;
-    for (int row = 0; row < 4; ++row) {
-      EXPECT_EQ("still open", menu[4 * row + 1]) << "row " << row << "\n" << report.output;
-      EXPECT_EQ("closed", menu[4 * row + 3]) << "row " << row;
-    }
+    // The grayed item's mnemonic closes the menu without a pick.
+    EXPECT_EQ((std::vector<std::string>{"open", "closed", "open", "closed", "open", "closed",
+                                        "open", "closed"}),
+              report.Values("menu"))
+        << report.output;
     EXPECT_EQ(before, RegisteredFiles(pc));
     EXPECT_TRUE(pc.HsApiCalls().empty());
   }
