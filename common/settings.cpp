@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include "environment.h"
 #include "module.h"
 
 const char kSettingsFileName[] = "corvane.ini";
@@ -101,4 +100,14 @@ int ReadProgramSettings(ProgramSettings* settings) {
   settings->syncSequence = ReadOption(kSyncSequenceKey, 0);
   settings->firstRun = ReadOption(kFirstRunKey, 1);
   return 1;
+}
+
+const OutlookVendor kVendorList[kVendorListCount] = {kVendorPalm, kVendorPocketMirror,
+                                                     kVendorCompanionLink};
+
+int VendorListEntry(int syncMode) {
+  for (int entry = 0; entry < kVendorListCount; ++entry) {
+    if (kVendorList[entry] == syncMode) return entry;
+  }
+  return 0;
 }

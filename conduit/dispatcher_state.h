@@ -4,8 +4,8 @@
 #define PW_CONDUIT_DISPATCHER_STATE_H
 
 #include "conduit_abi.h"
-#include "dispatch_targets.h"
 #include "instance_table.h"
+#include "palm_desktop_location.h"
 
 // The row of this build (PW_DISPATCHER_INDEX).
 const DispatcherInstance& ThisDispatcher();

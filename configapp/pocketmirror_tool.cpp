@@ -9,8 +9,8 @@
 #include "cond_data_mgr.h"
 #include "environment.h"
 #include "palm_libs.h"
-#include "pww_wizard_frame.h"
 #include "registration_reading.h"
+#include "registration_warning.h"
 #include "switch_report.h"
 
 namespace {
@@ -104,8 +104,5 @@ void RunPocketMirrorTool(HWND owner) {
       failures += "\n" + PutBackFailureLine(application, outcome);
     }
   }
-  if (!failures.empty()) {
-    std::string text = kPutBackFailureHeading + failures;
-    MessageBoxA(owner, text.c_str(), kFrameTitle, MB_OK | MB_ICONWARNING);
-  }
+  if (!failures.empty()) ShowRegistrationWarning(owner, kPutBackFailureHeading + failures);
 }

@@ -6,6 +6,8 @@ Unicode true
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
+; The shipped files and PWxReg's exit codes, as the build made them.
+!include "${PW_BUILD_INCLUDE}"
 
 !define PRODUCT "Pairwell Ex"
 !define PUBLISHER "Pairwell"
@@ -19,8 +21,6 @@ Unicode true
 !define EXIT_FILES_LEFT 5
 ; PWxSetup's exit code when an application kept its previous conduit; the installer's too.
 !define EXIT_SETUP_INCOMPLETE 2
-; PWxReg's exit code when a registration could not be put back; the uninstaller's too.
-!define EXIT_NOT_PUT_BACK 6
 !define SETUP_INCOMPLETE_TEXT "${PRODUCT} is installed, but HotSync's settings could not all be \
 updated. Open ${PRODUCT} to review them."
 
@@ -117,7 +117,7 @@ Function .onInit
   nsExec::ExecToStack '"$PLUGINSDIR\PWxReg.exe" check'
   Pop $0
   Pop $1
-  ${If} $0 == 0
+  ${If} $0 == ${PWXREG_DONE}
     StrCpy $HotSyncFound 1
   ${Else}
     StrCpy $HotSyncFound 0
@@ -137,14 +137,10 @@ Section "-${PRODUCT}" SecMain
   SetOutPath "$INSTDIR"
   ; corvane.ini, pwxuser.xml and the saved registrations are the user's: never shipped, so
   ; an installation over an earlier one keeps them.
-  File "${PW_DIST}/PWAddrEx.dll"
-  File "${PW_DIST}/PWDateEx.dll"
-  File "${PW_DIST}/PWTodoEx.dll"
-  File "${PW_DIST}/PWMemoEx.dll"
-  File "${PW_DIST}/pwlinkex.exe"
-  File "${PW_DIST}/PWxSetup.exe"
-  File "${PW_DIST}/PWxReg.exe"
-  File "${PW_DIST}/pwxhelp.chm"
+  !macro PW_SHIP NAME
+    File "${PW_DIST}/${NAME}"
+  !macroend
+  !insertmacro PW_FOR_EACH_SHIPPED_FILE PW_SHIP
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
@@ -179,7 +175,7 @@ Section "-${PRODUCT}" SecMain
     DetailPrint "Saving HotSync's conduit registrations to ${SAVED_FILE}"
     nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" save "$INSTDIR\${SAVED_FILE}"'
     Pop $0
-    ${If} $0 != 0
+    ${If} $0 != ${PWXREG_DONE}
       MessageBox MB_OK|MB_ICONEXCLAMATION "HotSync's conduit registrations could not be saved \
 (error $0), so they are left as they are. Choose your sync targets in ${PRODUCT}." /SD IDOK
       Return
@@ -212,7 +208,7 @@ Section "-un.${PRODUCT}" UnSecMain
     nsExec::ExecToStack '"$INSTDIR\PWxReg.exe" restore "$INSTDIR\${SAVED_FILE}"'
     Pop $0
     Pop $1
-    ${If} $0 == 4
+    ${If} $0 == ${PWXREG_DAMAGED_FILE}
       DetailPrint "${SAVED_FILE} is damaged: registering Palm Desktop's own conduits instead"
       nsExec::ExecToStack '"$INSTDIR\PWxReg.exe" restore-palm-desktop'
       Pop $0
@@ -227,15 +223,15 @@ Section "-un.${PRODUCT}" UnSecMain
   DetailPrint "$1"
   ; A registration still on a dispatcher keeps the files, the saved registrations and the
   ; uninstall entry, so that a second run can finish.
-  ${If} $0 == ${EXIT_NOT_PUT_BACK}
+  ${If} $0 == ${PWXREG_INCOMPLETE}
     MessageBox MB_OK|MB_ICONEXCLAMATION "Some HotSync settings could not be put back:$\r$\n$\r$\n\
 $1$\r$\n${PRODUCT} stays installed; run its uninstaller again to finish." /SD IDOK
-    SetErrorLevel ${EXIT_NOT_PUT_BACK}
+    SetErrorLevel ${PWXREG_INCOMPLETE}
     Return
   ${EndIf}
-  ${If} $0 == 2
+  ${If} $0 == ${PWXREG_NO_COND_MGR}
     DetailPrint "HotSync was not found: no registration was changed."
-  ${ElseIf} $0 != 0
+  ${ElseIf} $0 != ${PWXREG_DONE}
     DetailPrint "Some registrations could not be put back (error $0)."
   ${EndIf}
 
@@ -285,14 +281,7 @@ Function un.RemoveProgramFiles
       StrCpy $R8 "$R8$\r$\n$INSTDIR\${NAME}"
     ${EndIf}
   !macroend
-  !insertmacro PW_REMOVE "PWAddrEx.dll"
-  !insertmacro PW_REMOVE "PWDateEx.dll"
-  !insertmacro PW_REMOVE "PWTodoEx.dll"
-  !insertmacro PW_REMOVE "PWMemoEx.dll"
-  !insertmacro PW_REMOVE "pwlinkex.exe"
-  !insertmacro PW_REMOVE "PWxSetup.exe"
-  !insertmacro PW_REMOVE "PWxReg.exe"
-  !insertmacro PW_REMOVE "pwxhelp.chm"
+  !insertmacro PW_FOR_EACH_SHIPPED_FILE PW_REMOVE
 FunctionEnd
 
 Function un.onInit

@@ -131,13 +131,6 @@ int InstallConduitReporting(CondRecord* record, InstallReport* report) {
   return 1;
 }
 
-bool IsPimCreator(const char* creator) { return CreatorPosition(creator) != kNoCreator; }
-
-bool IsCurrentCreator(const char* creator) {
-  int position = CreatorPosition(creator);
-  return position != kNoCreator && position < kApplicationCount;
-}
-
 bool IsPocketMirrorRecord(const CondRecord* record) {
   return record && IsPimCreator(record->creator) &&
          strstr(record->library, kPocketMirrorMarker) != nullptr;

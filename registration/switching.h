@@ -34,8 +34,6 @@ struct InstallReport {
 // InstallConduit, telling what it did when `report` is not null.
 int InstallConduitReporting(CondRecord* record, InstallReport* report);
 
-bool IsPimCreator(const char* creator);      // one of the eight
-bool IsCurrentCreator(const char* creator);  // "PAdd", "PDat", "PTod", "PMem"
 // A PIM creator whose library path contains "Mirror" (case-sensitive, anywhere).
 bool IsPocketMirrorRecord(const CondRecord* record);
 

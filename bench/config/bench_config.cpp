@@ -33,7 +33,9 @@
 #include "cond_data_mgr.h"
 #include "cond_mgr.h"
 #include "environment.h"
+#include "foreign_window.h"
 #include "palm_libs.h"
+#include "program_launch.h"
 
 namespace {
 
@@ -92,30 +94,6 @@ std::string ModuleDir() {
   return slash == std::string::npos ? "." : dir.substr(0, slash);
 }
 
-struct WindowSearch {
-  const char* className;
-  const char* title;  // null: any
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK MatchTopLevel(HWND hwnd, LPARAM lParam) {
-  WindowSearch* search = reinterpret_cast<WindowSearch*>(lParam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(hwnd, &owner);
-  if (owner != search->processId) return TRUE;
-  char name[64] = "";
-  GetClassNameA(hwnd, name, sizeof(name));
-  if (lstrcmpA(name, search->className) != 0) return TRUE;
-  if (search->title) {
-    char title[64] = "";
-    GetWindowTextA(hwnd, title, sizeof(title));
-    if (lstrcmpA(title, search->title) != 0) return TRUE;
-  }
-  search->found = hwnd;
-  return FALSE;
-}
-
 BOOL CALLBACK FindPendingPaint(HWND child, LPARAM lParam) {
   if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) {
     *reinterpret_cast<bool*>(lParam) = true;
@@ -132,15 +110,6 @@ bool Painted(HWND hwnd) {
   return !pending;
 }
 
-BOOL CALLBACK FindVisibleTopLevel(HWND hwnd, LPARAM lParam) {
-  WindowSearch* search = reinterpret_cast<WindowSearch*>(lParam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(hwnd, &owner);
-  if (owner != search->processId || !IsWindowVisible(hwnd)) return TRUE;
-  search->found = hwnd;
-  return FALSE;
-}
-
 struct StartTimes {
   double firstWindow;  // seconds until the process showed its first top-level window
   double firstPaint;   // seconds until the end of the first paint of the window sought
@@ -152,19 +121,13 @@ struct StartTimes {
 StartTimes TimeStart(const std::string& program, const std::string& directory,
                      const char* className, const char* title) {
   StartTimes times = {-1.0, -1.0};
-  std::string line = "\"" + program + "\"";
-  std::vector<char> commandLine(line.begin(), line.end());
-  commandLine.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};
   const double start = Seconds();
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      directory.c_str(), &startup, &process)) {
+  if (!LaunchProgram("\"" + program + "\"", directory, "", &process)) {
     fprintf(stderr, "can't start %s (error %lu)\n", program.c_str(), GetLastError());
     return times;
   }
-  WindowSearch search = {className, title, process.dwProcessId, nullptr};
+  HWND found = nullptr;
   // Until the process first waits for input it is left alone but for a look every few
   // milliseconds for its first window: a tight poll would load the Wine server that every
   // registry, file and window call of the program goes through, and so slow the very
@@ -173,31 +136,27 @@ StartTimes TimeStart(const std::string& program, const std::string& directory,
   while (Seconds() - start < kStartTimeoutMs / 1000.0) {
     if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;  // it ended
     if (!idle) idle = WaitForInputIdle(process.hProcess, kIdlePollMs) == 0;
-    if (times.firstWindow < 0) {
-      WindowSearch any = {nullptr, nullptr, process.dwProcessId, nullptr};
-      EnumWindows(FindVisibleTopLevel, reinterpret_cast<LPARAM>(&any));
-      if (any.found) times.firstWindow = Seconds() - start;
+    if (times.firstWindow < 0 && !VisibleTopLevelWindows(process.dwProcessId).empty()) {
+      times.firstWindow = Seconds() - start;
     }
     if (!idle) continue;
-    if (!search.found) EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&search));
-    if (search.found && Painted(search.found)) {
+    if (!found) found = FindTopLevelWindow(process.dwProcessId, className, title);
+    if (found && Painted(found)) {
       DWORD_PTR ignored = 0;
-      if (SendMessageTimeoutA(search.found, WM_NULL, 0, 0, SMTO_NORMAL, kStartTimeoutMs,
-                              &ignored) &&
-          Painted(search.found)) {
+      if (SendMessageTimeoutA(found, WM_NULL, 0, 0, SMTO_NORMAL, kStartTimeoutMs, &ignored) &&
+          Painted(found)) {
         times.firstPaint = Seconds() - start;
         break;
       }
     }
     Sleep(kPollMs);
   }
-  if (search.found) PostMessageA(search.found, WM_CLOSE, 0, 0);
+  if (found) PostMessageA(found, WM_CLOSE, 0, 0);
   if (WaitForSingleObject(process.hProcess, kExitTimeoutMs) != WAIT_OBJECT_0) {
     fprintf(stderr, "%s did not end after WM_CLOSE\n", program.c_str());
     TerminateProcess(process.hProcess, 1);
     WaitForSingleObject(process.hProcess, INFINITE);
   }
-  CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   if (times.firstPaint < 0) fprintf(stderr, "%s: no first paint seen\n", program.c_str());
   return times;
