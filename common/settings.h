@@ -1,4 +1,5 @@
-// corvane.ini: the settings file beside the module, read and written key by key.
+// corvane.ini: the settings file beside the module, read and written key by key. While a
+// SettingsSnapshot is in force (settings_snapshot.h) the readers answer from it.
 #ifndef PW_COMMON_SETTINGS_H
 #define PW_COMMON_SETTINGS_H
 

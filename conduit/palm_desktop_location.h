@@ -1,5 +1,5 @@
-// The Palm Desktop directory as one synchronisation sees it: looked up once and handed to
-// the user library's loading and to both targets.
+// The Palm Desktop directory as the dispatcher sees it: looked up once per load, handed to
+// the user library's loading and to both targets of every synchronisation of that load.
 #ifndef PW_CONDUIT_PALM_DESKTOP_LOCATION_H
 #define PW_CONDUIT_PALM_DESKTOP_LOCATION_H
 

@@ -29,7 +29,7 @@ struct TextRow {
 
 const TextRow kExplanation[] = {
     {"Generally, Pairwell Ex can find Palm Desktop by itself. ", {10, 40, 400, 64}},
-    {"However, sometimes they were not not properly installed. ", {10, 58, 400, 88}},
+    {"However, sometimes they were not properly installed. ", {10, 58, 400, 88}},
     {" You may set the path information in this form.", {10, 76, 400, 112}},
 };
 
