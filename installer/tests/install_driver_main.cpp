@@ -88,6 +88,25 @@ HWND FindCheckBox(HWND page, const std::string& text) {
   return nullptr;
 }
 
+// Reports the page's labels, one line each, line breaks as \n: how a test reads what a
+// page says, such as the finish page's closing words.
+void ReportPageTexts(int number, HWND page) {
+  for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char className[32] = "";
+    GetClassNameA(child, className, sizeof className);
+    if (lstrcmpiA(className, "Static") != 0 || !IsWindowVisible(child)) continue;
+    std::string text;
+    for (char c : WindowText(child)) {
+      if (c == '\n') {
+        text += "\\n";
+      } else if (c != '\r') {
+        text += c;
+      }
+    }
+    if (!text.empty()) Say("page %d text: \"%s\"", number, text.c_str());
+  }
+}
+
 bool IsMessageBox(HWND dialog) { return GetDlgItem(dialog, kMessageBoxTextId) != nullptr; }
 
 bool IsWizard(HWND dialog) {
@@ -199,6 +218,7 @@ class Driver {
     std::string button = WindowText(next);
     ++pages_;
     Say("page %d: header=\"%s\" button=\"%s\"", pages_, header.c_str(), button.c_str());
+    ReportPageTexts(pages_, page);
     HWND box = options_.check.empty() ? nullptr : FindCheckBox(page, options_.check);
     if (box && !ReadButton(box).checked) {
       SendMessageA(box, BM_CLICK, 0, 0);

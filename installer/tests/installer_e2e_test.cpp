@@ -156,6 +156,56 @@ TEST_F(Installer, DrivenInstallRegistersTheDispatchersAndUninstallPutsPalmDeskto
   EXPECT_EQ(std::string::npos, journal.find("ocpTasksCn.dll")) << journal;
 }
 
+// HotSync's conduit registry refuses every change, in both its registries: the setup warns
+// and each application keeps its conduit; the installer is done all the same, says so on its
+// finish page and ends with the setup's exit code.
+TEST_F(Installer, DrivenInstallWhoseSetupCannotSwitchSaysSoOnTheFinishPageAndExitsWithTwo) {
+  SimulatedPc pc("Installer.SetupIncomplete");
+  PreparePc(pc);
+  const std::string userBefore = Describe(pc.Registrations(false));
+  const std::string systemBefore = Describe(pc.Registrations(true));
+  for (const char* function : {"CmRemoveConduitByCreatorID", "CmRemoveSystemConduitByCreatorID",
+                               "CmInstallCreator", "CmInstallSystemCreator"}) {
+    pc.InjectCondMgrFault(function, -1);
+  }
+
+  const std::string report = installtest::InstallAsUser(pc);
+  const size_t setupOk = report.find("setup press: OK");
+  const size_t warning = report.find(
+      "message box: caption=\"Pairwell Ex Setup\" text=\"Some HotSync settings could not be "
+      "updated.");
+  ASSERT_NE(std::string::npos, setupOk) << report;
+  ASSERT_NE(std::string::npos, warning) << report;
+  EXPECT_LT(setupOk, warning) << report;
+  const std::string warningText = report.substr(warning, report.find('\n', warning) - warning);
+  for (const char* application : {"Contacts", "Calendar", "Tasks", "Notes"}) {
+    EXPECT_NE(std::string::npos,
+              warningText.find(std::string(application) + " keeps its previous conduit."))
+        << warningText;
+  }
+  EXPECT_EQ(std::string::npos, report.find("updated successfully")) << report;
+
+  // The finish page says it, in place of its usual words.
+  const size_t finish = report.find("button=\"&Finish\"");
+  ASSERT_NE(std::string::npos, finish) << report;
+  const std::string finishPage = report.substr(finish, report.find("press:", finish) - finish);
+  EXPECT_NE(std::string::npos,
+            finishPage.find("text: \"Pairwell Ex is installed, but HotSync's settings could not "
+                            "all be updated. Open Pairwell Ex to review them.\""))
+      << report;
+  EXPECT_EQ(std::string::npos, finishPage.find("has been installed")) << report;
+  const size_t exit = report.find("exit code: ");
+  ASSERT_NE(std::string::npos, exit) << report;
+  EXPECT_EQ("2", report.substr(exit + 11, report.find_first_of("\r\n", exit) - exit - 11))
+      << report;
+
+  EXPECT_EQ(userBefore, Describe(pc.Registrations(false)));
+  EXPECT_EQ(systemBefore, Describe(pc.Registrations(true)));
+  EXPECT_TRUE(FileExists(InInstallDir(pc, "pwlinkex.exe")));
+  EXPECT_TRUE(FileExists(InInstallDir(pc, kSavedFile)));
+  EXPECT_EQ("Pairwell Ex", installtest::UninstallValue("DisplayName"));
+}
+
 TEST_F(Installer, ReinstallKeepsTheUsersFilesAndTheFirstSavedRegistrations) {
   SimulatedPc pc("Installer.Reinstall");
   PreparePc(pc);

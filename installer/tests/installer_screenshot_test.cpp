@@ -1,6 +1,7 @@
 // On a real display (Xvfb): the installer's pages, the setup dialog it runs, the update page
 // of an installation over an earlier one and the uninstaller's pages, saved as PNGs in
-// <build>/screenshots/ for a person to look at.
+// <build>/screenshots/ for a person to look at; and the finish page of an installation whose
+// setup could not switch HotSync's settings.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -39,6 +40,31 @@ TEST(InstallerScreenshots, InstallerPagesAndUninstallerConfirmation) {
                               {"--screenshots", dir + "\\uninstaller"});
   EXPECT_NE(std::string::npos, report.find("uninstaller-1.png")) << report;
   EXPECT_FALSE(testbed::FileExists(pc.InstallDir() + "\\pwlinkex.exe")) << report;
+  std::printf("%s", report.c_str());
+  installtest::DeleteUninstallEntry();
+}
+
+TEST(InstallerScreenshots, FinishPageOfAnIncompleteSetup) {
+  testbed::LetWineDrawFrames();
+  installtest::DeleteUninstallEntry();
+  testbed::SimulatedPc pc("Installer.ScreensIncomplete");
+  installtest::PreparePc(pc, "Hanna");
+  for (const char* function : {"CmRemoveConduitByCreatorID", "CmRemoveSystemConduitByCreatorID",
+                               "CmInstallCreator", "CmInstallSystemCreator"}) {
+    pc.InjectCondMgrFault(function, -1);
+  }
+  std::string dir = testbed::ScreenshotFolder(PW_SCREENSHOT_DIR);
+  std::string shot = testbed::FreshScreenshot(dir, "installer-setup-incomplete.png");
+
+  // Every page is shot on the way (the same as installer-<n>.png); only the finish page is kept.
+  std::string report = installtest::InstallAsUser(pc, {"--screenshots", pc.Root() + "\\page"});
+  size_t finish = report.find("button=\"&Finish\"");
+  ASSERT_NE(std::string::npos, finish) << report;
+  size_t line = report.find("screenshot: ", finish);
+  ASSERT_NE(std::string::npos, line) << report;
+  line += 12;
+  std::string page = report.substr(line, report.find(".png", line) + 4 - line);
+  ASSERT_TRUE(CopyFileA(page.c_str(), shot.c_str(), FALSE)) << page << "\n" << report;
   std::printf("%s", report.c_str());
   installtest::DeleteUninstallEntry();
 }
