@@ -99,6 +99,31 @@ double MedianSeconds(int runs, F&& f) {
   return times[times.size() / 2];
 }
 
+// The medians of two loads timed in turns of a few runs each, so that a busy machine weighs
+// on both alike. The first run of a turn is not counted: it pays for the heap that the other
+// left behind (freed blocks to reuse, or pages handed back to the system).
+template <typename F, typename G>
+void MedianSecondsInTurns(int runs, F&& f, G&& g, double* fSeconds, double* gSeconds) {
+  constexpr int kTurn = 4;
+  std::vector<double> fTimes, gTimes;
+  for (int done = 0; done < runs; done += kTurn - 1) {
+    for (int i = 0; i < kTurn; ++i) {
+      Clock::time_point start = Clock::now();
+      f();
+      if (i > 0) fTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    for (int i = 0; i < kTurn; ++i) {
+      Clock::time_point start = Clock::now();
+      g();
+      if (i > 0) gTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+  }
+  std::sort(fTimes.begin(), fTimes.end());
+  std::sort(gTimes.begin(), gTimes.end());
+  *fSeconds = fTimes[fTimes.size() / 2];
+  *gSeconds = gTimes[gTimes.size() / 2];
+}
+
 }  // namespace
 
 int main() {
@@ -111,7 +136,7 @@ int main() {
     return 1;
   }
 
-  printf("pwxuser.xml, 8 sync entries per user; median of repeated runs\n");
+  printf("pwxuser.xml, 8 sync entries per user; medians of repeated runs, the loads in turns\n");
   printf("%7s %9s | %9s %8s %8s | %10s %7s | %9s %10s | %12s %13s\n", "users", "size KB",
          "Load ms", "MB/s", "us/user", "TinyXML ms", "ratio", "doc KB", "TinyXML KB",
          "GetSyncPair", "StoreSyncPair");
@@ -127,28 +152,31 @@ int main() {
     int runs = users <= 100 ? 200 : users <= 1000 ? 40 : 9;
 
     int32_t loaded = kVxOk;
-    double load = MedianSeconds(runs, [&] {
+    auto loadOurs = [&] {
       VxLwXMLUtil doc;
       loaded = doc.Load(path.c_str());
-    });
-    double memory = LoadedKilobytes([&] {
-      VxLwXMLUtil doc;
-      doc.Load(path.c_str());
-      return HeapInUse();
-    });
+    };
+    double load = 0;
     int tinyLoaded = 0;
     double tiny = 0, tinyMemory = 0;
 #ifdef PW_BENCH_TINYXML2
-    tiny = MedianSeconds(runs, [&] {
+    MedianSecondsInTurns(runs, loadOurs, [&] {
       tinyxml2::XMLDocument doc;
       tinyLoaded = doc.LoadFile(path.c_str());
-    });
+    }, &load, &tiny);
     tinyMemory = LoadedKilobytes([&] {
       tinyxml2::XMLDocument doc;
       doc.LoadFile(path.c_str());
       return HeapInUse();
     });
+#else
+    load = MedianSeconds(runs, loadOurs);
 #endif
+    double memory = LoadedKilobytes([&] {
+      VxLwXMLUtil doc;
+      doc.Load(path.c_str());
+      return HeapInUse();
+    });
     if (loaded != kVxOk || tinyLoaded != 0) {
       fprintf(stderr, "bench_xml: load failed (%d, %d)\n", loaded, tinyLoaded);
       status = 1;
