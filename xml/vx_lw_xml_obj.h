@@ -75,7 +75,8 @@ class VxLwXMLObj {
   friend class VxLwXMLNode;
   friend class VxLwXMLElement;
 
-  // Where the texts live: bits of kNameInBlock and so on; a block's texts are not freed.
+  // Which of name, value and attribute list lie in the block the object was carved from
+  // (and so are not freed on their own).
   enum : uint8_t { kNameInBlock = 1, kValueInBlock = 2, kListInBlock = 4 };
 
   char* name_ = nullptr;

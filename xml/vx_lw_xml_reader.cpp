@@ -279,7 +279,7 @@ bool Machine::NameRun(VxLwXMLTextBuffer* buffer) {
 }
 
 bool Machine::TextRun() {
-  // In Text the quote is no stop; in AttrValue '<' is one anyway.
+  // A text stops at '<', an attribute value also at its quote.
   unsigned char quote = state_ == kAttrValue ? static_cast<unsigned char>(quote_) : '<';
   return AppendRun(&text_, [quote](unsigned char c) {
     return c != '<' && c != quote && c != 0 && !IsSpace(c);
@@ -310,7 +310,8 @@ bool Machine::CommentRun() {
 
 int32_t Machine::Run(VxLwXMLElement** root) {
   root_ = new (&arena_) VxLwXMLElement;
-  if (!root_ || root_->SetName(kVxRootName, sizeof kVxRootName - 1, &arena_) != kVxOk || !name_.Reserve(kInitialBufferSize) || !text_.Reserve(kInitialBufferSize) ||
+  if (!root_ || root_->SetName(kVxRootName, sizeof kVxRootName - 1, &arena_) != kVxOk ||
+      !name_.Reserve(kInitialBufferSize) || !text_.Reserve(kInitialBufferSize) ||
       !endName_.Reserve(kInitialBufferSize)) {
     return kVxOutOfMemory;
   }
