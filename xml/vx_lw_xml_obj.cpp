@@ -73,10 +73,16 @@ void VxLwXMLObj::operator delete(void* object, VxLwXMLArena*) noexcept { operato
 
 int32_t VxLwXMLObj::SerializedLength(int32_t, int32_t) const { return 0; }
 
-char* VxLwXMLObj::TextRoom(VxLwXMLArena* arena, size_t size, bool* inBlock) const {
-  char* room = arena ? arena->AllocateFor(this, size) : nullptr;
+char* VxLwXMLObj::Copied(const void* data, size_t size, VxLwXMLArena* arena,
+                         bool* inBlock) const {
+  char* room = arena ? arena->AllocateFor(this, size + 1) : nullptr;
   *inBlock = room != nullptr;
-  return room ? room : static_cast<char*>(malloc(size));
+  if (!room) room = static_cast<char*>(malloc(size + 1));
+  if (room) {
+    memcpy(room, data, size);
+    room[size] = '\0';
+  }
+  return room;
 }
 
 void VxLwXMLObj::ReleaseName() {
@@ -102,12 +108,8 @@ int32_t VxLwXMLObj::SetName(const char* text, size_t length, VxLwXMLArena* arena
     return kVxOk;
   }
   bool inBlock = false;
-  char* room = TextRoom(arena, length + 1, &inBlock);
-  if (room) {
-    // Copied before the old name goes: the text may be that name.
-    memcpy(room, text, length);
-    room[length] = '\0';
-  }
+  // Copied before the old name goes: the text may be that name.
+  char* room = Copied(text, length, arena, &inBlock);
   ReleaseName();
   if (!room) return kVxOutOfMemory;
   name_ = room;
@@ -150,12 +152,8 @@ int32_t VxLwXMLObj::SetTextValue(const char* text, size_t length, VxLwXMLArena* 
 
 int32_t VxLwXMLObj::StoreValue(const void* data, size_t size, VxLwXMLArena* arena) {
   bool inBlock = false;
-  char* room = TextRoom(arena, size + 1, &inBlock);
-  if (room) {
-    // Copied before the old value goes: the data may lie in it.
-    memcpy(room, data, size);
-    room[size] = '\0';
-  }
+  // Copied before the old value goes: the data may lie in it.
+  char* room = Copied(data, size, arena, &inBlock);
   ReleaseValue();
   if (!room) return kVxOutOfMemory;
   value_ = room;

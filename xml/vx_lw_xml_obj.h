@@ -87,8 +87,9 @@ class VxLwXMLObj {
   uint8_t storage_ = 0;
 
  private:
-  // Room for a text of this object: from the arena's block or the heap (*inBlock says).
-  char* TextRoom(VxLwXMLArena* arena, size_t size, bool* inBlock) const;
+  // A copy of `size` bytes and a zero after them for this object, in the arena's block or
+  // on the heap (*inBlock says which); null when memory runs out.
+  char* Copied(const void* data, size_t size, VxLwXMLArena* arena, bool* inBlock) const;
   void ReleaseName();
   void ReleaseValue();
   int32_t StoreValue(const void* data, size_t size, VxLwXMLArena* arena);
