@@ -4,8 +4,12 @@
 
 #include <new>
 
+#include "cond_record.h"
 #include "program.h"
 #include "pww_config_table.h"
+#include "pww_wizard_frame.h"
+#include "settings.h"
+#include "sync_mode_note.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
 
@@ -14,7 +18,7 @@ const char kSyncModePageTitle[] = "Configure User Settings:";
 namespace {
 
 const char kHint[] = "* Click the table cells to modify synchronization modes.";
-enum { kHintLeft = 20, kHintTop = 220 };
+enum { kHintLeft = 20, kHintTop = 220, kHintBandHeight = 20 };
 
 enum { kGridSideMargin = 10, kGridTopBottomMargin = 50, kGridExtraBottom = 10 };
 // Its height includes the drop-down part.
@@ -22,6 +26,21 @@ const RECT kUserListPlace = {240, 12, 240 + 130, 12 + 100};
 
 // Takes every HotSync user, first listed first.
 const long kSelectFirstUser = -1;
+
+// The side whose Fast Synchronize the page warns about for what the grid shows now, the
+// registrations the frame detected last and the sequence the dispatcher will read.
+int FastSecondSide(const PWWConfigTable* grid, const PWWizardFrame* frame) {
+  if (!grid) return kNoSecondSideNote;
+  int32_t modes[kConfigCellCount];
+  for (int c = 0; c < kConfigCellCount; ++c) modes[c] = grid->Mode(c);
+  bool dispatcherRows[kGridRowCount];
+  for (int row = 0; row < kGridRowCount; ++row) {
+    dispatcherRows[row] =
+        frame && frame->ConduitState(row, kTargetPairwell) == kStatusRegistered;
+  }
+  // Read at each paint: the options page writes the file, not the start-up record.
+  return SecondSideFastColumn(modes, dispatcherRows, ReadSyncSequence());
+}
 
 }  // namespace
 
@@ -73,12 +92,27 @@ LRESULT PWWConfigForm::OnSize(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT PWWConfigForm::OnCommand(WPARAM wParam, LPARAM) {
-  if (LOWORD(wParam) != kUserListId || HIWORD(wParam) != CBN_SELCHANGE || !grid_) return 0;
+LRESULT PWWConfigForm::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (!grid_) return 0;
+  if (HIWORD(wParam) == kConfigModesChanged &&
+      reinterpret_cast<HWND>(lParam) == grid_->Handle()) {
+    InvalidateHintBand();
+    return 0;
+  }
+  if (LOWORD(wParam) != kUserListId || HIWORD(wParam) != CBN_SELCHANGE) return 0;
   LRESULT selected = SendMessageA(userList_, CB_GETCURSEL, 0, 0);
   if (selected == CB_ERR) return 0;
   grid_->BindUser(static_cast<int32_t>(SendMessageA(userList_, CB_GETITEMDATA, selected, 0)));
+  InvalidateHintBand();
   return 0;
+}
+
+void PWWConfigForm::InvalidateHintBand() {
+  RECT band = {};
+  GetClientRect(hwnd_, &band);
+  band.top = kHintTop;
+  band.bottom = kHintTop + kHintBandHeight;
+  InvalidateRect(hwnd_, &band, FALSE);
 }
 
 LRESULT PWWConfigForm::OnPaint(HDC hdc) {
@@ -86,6 +120,9 @@ LRESULT PWWConfigForm::OnPaint(HDC hdc) {
   HDC dc = painter.Dc();
   SelectGuard font(dc, FontBody);
   SetTextColor(dc, kHoverYellow);
-  TextOutA(dc, kHintLeft, kHintTop, kHint, sizeof(kHint) - 1);
+  // The note takes the hint's place: a message box would turn every pick into two clicks.
+  const int side = FastSecondSide(grid_, frame_);
+  const char* line = side == kNoSecondSideNote ? kHint : SecondSideNoteText(side);
+  TextOutA(dc, kHintLeft, kHintTop, line, lstrlenA(line));
   return 0;
 }

@@ -26,6 +26,9 @@ class PWWConfigForm : public PWWForm {
   HWND UserList() const { return userList_; }
 
  private:
+  // The hint line, which shows the note on Fast Synchronize when the grid's modes call for it.
+  void InvalidateHintBand();
+
   PWWConfigTable* grid_;  // owned; its window lives as long as the page's
   HWND userList_;         // drop-down list, a child window of the page
   PtrList users_;         // the UserEntry records of the list, owned

@@ -158,6 +158,11 @@ LRESULT PWWConfigTable::OnCommand(WPARAM wParam, LPARAM) {
   mode_[hotCell_] = id - kCmdModeFull;
   Store();
   InvalidateRect(hwnd_, nullptr, FALSE);
+  HWND parent = GetParent(hwnd_);
+  if (parent) {
+    SendMessageA(parent, WM_COMMAND, MAKEWPARAM(0, kConfigModesChanged),
+                 reinterpret_cast<LPARAM>(hwnd_));
+  }
   return 0;
 }
 

@@ -20,6 +20,9 @@ enum ConfigTableCommand {
 };
 
 enum { kConfigCellCount = 8, kModeCount = 5, kNoCell = -1 };
+// The notification code of the WM_COMMAND the grid sends its parent after a pick (the
+// window handle in lParam): the page's note depends on the modes.
+enum { kConfigModesChanged = 1 };
 
 // The cell (0 to 7: row = cell / 2, column = cell % 2) holding `point` in a grid of client
 // rectangle `client`, or kNoCell: the label column, the header band and the strip below the

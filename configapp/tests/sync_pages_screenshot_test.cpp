@@ -2,6 +2,8 @@
 // a person to look at, and chosen pixels of the grids read from the screen.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <string>
 #include <vector>
 
@@ -86,6 +88,53 @@ TEST(SyncPagesScreenshot, SyncModePageAndItsModeMenu) {
   ExpectSaved(report, "sync_mode_menu.png");
   EXPECT_EQ("224,224,224", report.Value("pixel page:254,85")) << "Outlook cell of Contacts";
   EXPECT_EQ("255,255,255", report.Value("pixel page:120,115")) << "the hot cell";
+  EXPECT_EQ("0", report.Value("exit code")) << report.output;
+}
+
+// The note that takes the hint's place, as a user meets it: Tasks set to both sides and
+// saved, then Outlook's Tasks mode picked fast while Palm Desktop runs first; after saving
+// "Microsoft Outlook First" the note is about Palm Desktop's fast mode instead. The yellow
+// of the hint's line is counted in frame coordinates (the page lies at 188, 50), and its
+// page's last 15 pixels must stay clear: a line that long would be cut at the edge.
+TEST(SyncPagesScreenshot, SyncModeNoteOnFastForTheSideThatRunsSecond) {
+  testbed::SimulatedPc pc("Config.Screenshot.SyncModeNote");
+  PreparePc(pc);
+  const std::string band = "find-colour 255,255,0 208,270,575,286";
+  const std::string edge = "find-colour 255,255,0 560,270,575,286";
+  const std::vector<std::string> count = {"sleep", "300", "find-colour", "255,255,0",
+                                          "208,270,575,286", "find-colour", "255,255,0",
+                                          "560,270,575,286"};
+  const std::vector<std::string> tasksOutlookFast = {"release", "page:310,155", "menu",
+                                                     "down,down,return"};
+  std::vector<std::string> steps = {
+      "click", "97,100", "release", "page:210,155", "menu", "b", "click", "page:160,230",
+      "sleep", "300", "click", "97,126"};
+  steps.insert(steps.end(), count.begin(), count.end());  // 0: the hint
+  steps.insert(steps.end(), tasksOutlookFast.begin(), tasksOutlookFast.end());
+  steps.insert(steps.end(), count.begin(), count.end());  // 1: the note on Outlook
+  steps.insert(steps.end(), {"screenshot", Shot("sync_mode_note.png"), "release",
+                             "page:310,155", "menu", "down,return"});
+  steps.insert(steps.end(), count.begin(), count.end());  // 2: Full again, the hint
+  steps.insert(steps.end(), tasksOutlookFast.begin(), tasksOutlookFast.end());
+  steps.insert(steps.end(), {"click", "97,152", "select", "1406", "1", "click", "page:60,230",
+                             "messagebox", "click", "97,126"});
+  steps.insert(steps.end(), count.begin(), count.end());  // 3: Outlook first, the hint
+  steps.insert(steps.end(), {"release", "page:170,155", "menu", "down,down,return"});
+  steps.insert(steps.end(), count.begin(), count.end());  // 4: the note on Palm Desktop
+  steps.insert(steps.end(), {"screenshot", Shot("sync_mode_note_palm.png"), "key", "escape"});
+  DriverReport report = configtest::RunProgram(pc, {}, steps);
+  ExpectSaved(report, "sync_mode_note.png");
+  ExpectSaved(report, "sync_mode_note_palm.png");
+  const std::vector<std::string> lines = report.Values(band);
+  ASSERT_EQ(5u, lines.size()) << report.output;
+  EXPECT_GT(atoi(lines[0].c_str()), 100) << "the hint is drawn";
+  EXPECT_NE(lines[0], lines[1]) << "the note on Outlook";
+  EXPECT_EQ(lines[0], lines[2]) << "Full Synchronize brings the hint back";
+  EXPECT_EQ(lines[0], lines[3]) << "fast on Outlook is fine when it runs first";
+  EXPECT_NE(lines[0], lines[4]) << "the note on Palm Desktop";
+  EXPECT_NE(lines[1], lines[4]) << "a line of its own for each side";
+  EXPECT_EQ(std::vector<std::string>(5, "0"), report.Values(edge)) << "nothing cut at the edge";
+  EXPECT_EQ("1", configtest::Setting(pc, "PWWOption", "SyncSequence"));
   EXPECT_EQ("0", report.Value("exit code")) << report.output;
 }
 
