@@ -37,7 +37,7 @@ native: deps
 	@cmake --build $(NATIVE) -j $(JOBS) >/dev/null
 
 test-cross: build
-	@scripts/wine-template.sh $(BUILD)/wine
+	@scripts/wine-template.sh $(BUILD)/wine win32 win64
 	@cd $(BUILD) && PW_WINE_ROOT=$(CURDIR)/$(BUILD)/wine ctest -j $(JOBS) --output-on-failure
 
 test-native: native
@@ -51,11 +51,13 @@ test: test-native fuzz test-cross
 demo: build
 	@scripts/demo.sh $(BUILD)
 
-# The pictures the README and the help show: taken by the screenshot tests on Xvfb, copied
-# into docs/screenshots/ (where they are committed; the next build puts them in the help).
+# The pictures the README and the help show: taken by the screenshot tests on Xvfb in the
+# 64-bit Windows that users run, copied into docs/screenshots/ (where they are committed; the
+# next build puts them in the help).
 screenshots: build
-	@scripts/wine-template.sh $(BUILD)/wine
-	@cd $(BUILD) && PW_WINE_ROOT=$(CURDIR)/$(BUILD)/wine ctest -R '_screenshot_test$$' --output-on-failure
+	@scripts/wine-template.sh $(BUILD)/wine win64
+	@cd $(BUILD) && PW_WINE_ROOT=$(CURDIR)/$(BUILD)/wine ctest -R '_screenshot_test\.win64$$' \
+	  --output-on-failure
 	@cmake --build $(BUILD) --target help-screenshots
 
 bench: build native

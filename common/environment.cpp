@@ -19,18 +19,6 @@ const char kPalmDesktopOverride[] = "PDPath";
 const char kPocketMirrorOverride[] = "PMXTPath";
 const char kCompanionLinkMarker[] = "ClxAddr2.dll";
 
-// Drive and directory of a file path: everything up to its last separator.
-void DirectoryOf(const char* path, char* buffer, int size) {
-  const char* end = path;
-  for (const char* p = path; *p; ++p) {
-    if (*p == '\\' || *p == '/') end = p + 1;
-  }
-  if (end == path) {  // no separator: keep a drive prefix such as "C:"
-    if (path[0] && path[1] == ':') end = path + 2;
-  }
-  CopyTextPrefix(buffer, static_cast<size_t>(size), path, static_cast<size_t>(end - path));
-}
-
 bool StartLookup(char* buffer, int size) {
   if (!buffer || size <= 0) return false;
   buffer[0] = '\0';
@@ -38,18 +26,6 @@ bool StartLookup(char* buffer, int size) {
 }
 
 }  // namespace
-
-int GetModuleDirectory(HMODULE module, char* buffer) {
-  if (!buffer) return 0;
-  buffer[0] = '\0';
-  char file[kPathSize];
-  DWORD length = GetModuleFileNameA(module, file, kPathSize);
-  // A name that filled the buffer was cut; its directory could be some other folder.
-  if (length == 0 || length >= kPathSize) return 0;
-  file[length] = '\0';
-  DirectoryOf(file, buffer, kPathSize);
-  return 1;
-}
 
 int FindPalmDesktopDir(char* buffer, int size) {
   if (!StartLookup(buffer, size)) return kPwBadArgument;

@@ -4,12 +4,9 @@
 
 #include <windows.h>
 
+#include "module.h"  // GetModuleDirectory: this module's directory
 #include "results.h"
 #include "text.h"
-
-// Drive and directory of the module's file, ending with a backslash. A null module means
-// the running program. Returns 1, or 0 for a null buffer (at least 260 bytes).
-int GetModuleDirectory(HMODULE module, char* buffer);
 
 // Each lookup stores an empty text first. Results: kPwOk, kPwBadArgument (null buffer or
 // size 0), kPwNotFound, kPwTooLong (Palm Desktop only); CompanionLink: kPwFailed when absent.

@@ -45,6 +45,7 @@ typedef long(__cdecl* HsSetAppStatusFn)(long status, long flags);
 
 }  // extern "C"
 
-enum { kHsRestartRequest = 2 };  // HsSetAppStatus: ask HotSync Manager to restart
+// HsSetAppStatus: ask HotSync Manager to restart, with no further flags.
+enum { kHsRestartRequest = 2, kHsRestartFlags = 0 };
 
 #endif

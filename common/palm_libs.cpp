@@ -157,3 +157,9 @@ HMODULE PalmLibraryModule(PalmLibraryMask library) {
   int index = IndexOf(library);
   return index < 0 ? nullptr : g_modules[index];
 }
+
+bool RequestHotSyncRestart() {
+  if (!g_hsApi.HsSetAppStatus) return false;
+  g_hsApi.HsSetAppStatus(kHsRestartRequest, kHsRestartFlags);
+  return true;
+}

@@ -76,6 +76,11 @@ void UnloadPalmLibrary(PalmLibraryMask library);
 int LoadPalmLibraries(unsigned mask);
 void UnloadPalmLibraries(unsigned mask);
 
+// Asks HotSync Manager to restart and read the registrations again (HsSetAppStatus(2, 0)).
+// False, with nothing asked, when HSAPI.DLL offers no such function; its answer is not
+// examined.
+bool RequestHotSyncRestart();
+
 // The module handle of a loaded library, or null.
 HMODULE PalmLibraryModule(PalmLibraryMask library);
 

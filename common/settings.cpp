@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "environment.h"
 #include "module.h"
+#include "settings_snapshot.h"
 
 const char kSettingsFileName[] = "corvane.ini";
 const char kOptionSection[] = "PWWOption";
@@ -25,6 +25,9 @@ const char kPalmDesktopOverrideKey[] = "PDPath";
 
 // A missing file or key reads as the default; so does a path that could not be formed.
 int ReadOption(const char* key, int fallback) {
+  if (const SettingsSnapshot* snapshot = SettingsSnapshot::InForce()) {
+    return snapshot->Integer(kOptionSection, key, fallback);
+  }
   char path[kPathSize];
   if (!GetSettingsFilePath(path)) return fallback;
   return static_cast<int>(GetPrivateProfileIntA(kOptionSection, key, fallback, path));
@@ -55,6 +58,9 @@ bool GetSettingsFilePath(char path[kPathSize]) {
 void ReadSettingText(const char* section, const char* key, char value[kPathSize]) {
   if (!value) return;
   value[0] = '\0';
+  if (const SettingsSnapshot* snapshot = SettingsSnapshot::InForce()) {
+    return snapshot->Text(section, key, value, kPathSize);
+  }
   char path[kPathSize];
   if (!section || !key || !GetSettingsFilePath(path)) return;
   GetPrivateProfileStringA(section, key, "", value, kPathSize, path);
@@ -101,4 +107,14 @@ int ReadProgramSettings(ProgramSettings* settings) {
   settings->syncSequence = ReadOption(kSyncSequenceKey, 0);
   settings->firstRun = ReadOption(kFirstRunKey, 1);
   return 1;
+}
+
+const OutlookVendor kVendorList[kVendorListCount] = {kVendorPalm, kVendorPocketMirror,
+                                                     kVendorCompanionLink};
+
+int VendorListEntry(int syncMode) {
+  for (int entry = 0; entry < kVendorListCount; ++entry) {
+    if (kVendorList[entry] == syncMode) return entry;
+  }
+  return 0;
 }

@@ -1,4 +1,5 @@
-// corvane.ini: the settings file beside the module, read and written key by key.
+// corvane.ini: the settings file beside the module, read and written key by key. While a
+// SettingsSnapshot is in force (settings_snapshot.h) the readers answer from it.
 #ifndef PW_COMMON_SETTINGS_H
 #define PW_COMMON_SETTINGS_H
 
@@ -12,6 +13,13 @@ extern const char kPathSection[];        // "Path"
 
 // Outlook conduit vendors (SyncMode); any other stored value counts as Palm's.
 enum OutlookVendor { kVendorPalm = 1, kVendorPocketMirror = 2, kVendorCompanionLink = 3 };
+
+// The vendors in the order the vendor lists offer them (the configuration program's
+// advanced page and the setup dialog): list entry i stands for kVendorList[i].
+enum { kVendorListCount = 3 };
+extern const OutlookVendor kVendorList[kVendorListCount];
+// The list entry that shows a SyncMode value; any value but 2 and 3 counts as 1 (entry 0).
+int VendorListEntry(int syncMode);
 
 // Full path of corvane.ini beside this module. Returns false for a null buffer.
 bool GetSettingsFilePath(char path[kPathSize]);

@@ -111,11 +111,6 @@ void RunTarget(const Target& target, void* host, void* record, int mode) {
 
 }  // namespace
 
-void FindPalmDesktop(PalmDesktopLocation* location) {
-  location->found = FindPalmDesktopDir(location->directory, kPathSize) == kPwOk;
-  if (!location->found) location->directory[0] = '\0';
-}
-
 void RunPalmDesktopTarget(const PalmDesktopLocation& palm, void* host, void* record, int mode) {
   Target target = {kPalmDesktopLabel, palm.directory, palm.found, ThisDispatcher().palmConduit,
                    true};

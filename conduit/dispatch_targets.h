@@ -2,14 +2,7 @@
 #ifndef PW_CONDUIT_DISPATCH_TARGETS_H
 #define PW_CONDUIT_DISPATCH_TARGETS_H
 
-#include "text.h"
-
-// The Palm Desktop directory, looked up once for both targets of one synchronisation.
-struct PalmDesktopLocation {
-  bool found;
-  char directory[kPathSize];  // empty when not found
-};
-void FindPalmDesktop(PalmDesktopLocation* location);
+#include "palm_desktop_location.h"
 
 // Each loads the target for one call of its OpenConduit with HotSync's host value and
 // record (the sync type set to mode) and unloads it. A target that cannot run, or that

@@ -39,14 +39,9 @@ void StartConfigurationProgram() {
 
 extern "C" {
 
-// Nothing may escape into HotSync's process, whatever a target or an allocation does.
-long __cdecl OpenConduit(void* host, void* record) {
-  try {
-    return DispatchHotSync(host, record);
-  } catch (...) {
-    return 0;
-  }
-}
+// Nothing escapes into HotSync's process: the dispatcher is built without exceptions and
+// allocates only through functions that report failure as a null pointer.
+long __cdecl OpenConduit(void* host, void* record) { return DispatchHotSync(host, record); }
 
 long __cdecl GetConduitName(char* buffer, unsigned short length) {
   return ConduitName(buffer, length);
@@ -64,6 +59,7 @@ long __cdecl CfgConduit(void) {
   return 0;
 }
 
+// The library's entry point itself: no runtime start-up code runs before or after it.
 BOOL WINAPI DllMain(HINSTANCE /*instance*/, DWORD reason, LPVOID reserved) {
   // A null reserved pointer at detach means FreeLibrary; otherwise the process is ending
   // and the user library may already be gone.

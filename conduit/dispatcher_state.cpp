@@ -13,18 +13,20 @@ static_assert(PW_DISPATCHER_INDEX >= 0 && PW_DISPATCHER_INDEX < kDispatcherInsta
 
 namespace {
 bool g_userLibraryTried = false;
+PalmDesktopLocation g_palmDesktop;  // what the first call found
 char g_currentUser[kSyncUserNameSize];
 }  // namespace
 
 const DispatcherInstance& ThisDispatcher() { return kDispatcherInstances[PW_DISPATCHER_INDEX]; }
 
-bool EnsureUserLibrary(PalmDesktopLocation* palm) {
+const PalmDesktopLocation& EnsureUserLibrary() {
   // Not at process attach: loading a library under the loader lock is unsafe.
-  if (g_userLibraryTried) return false;
-  g_userLibraryTried = true;
-  FindPalmDesktop(palm);
-  if (palm->found) LoadPalmLibrary(kUserDataLibrary, palm->directory);
-  return true;
+  if (!g_userLibraryTried) {
+    g_userLibraryTried = true;
+    FindPalmDesktop(&g_palmDesktop);
+    if (g_palmDesktop.found) LoadPalmLibrary(kUserDataLibrary, g_palmDesktop.directory);
+  }
+  return g_palmDesktop;
 }
 
 void ReleaseUserLibrary() {

@@ -4,16 +4,16 @@
 #define PW_CONDUIT_DISPATCHER_STATE_H
 
 #include "conduit_abi.h"
-#include "dispatch_targets.h"
 #include "instance_table.h"
+#include "palm_desktop_location.h"
 
 // The row of this build (PW_DISPATCHER_INDEX).
 const DispatcherInstance& ThisDispatcher();
 
-// Loads UserData.dll from the Palm Desktop directory at the first call and keeps it for
-// the life of the module; later calls do nothing, whether or not it loaded. Returns true
-// when this call looked the Palm Desktop directory up; *palm then holds the answer.
-bool EnsureUserLibrary(PalmDesktopLocation* palm);
+// Looks the Palm Desktop directory up and loads UserData.dll from it at the first call, and
+// keeps both for the life of the module: the target conduits of every later HotSync come
+// from the directory the user library came from. Later calls return the first answer.
+const PalmDesktopLocation& EnsureUserLibrary();
 // Called at process detach when the process is not terminating.
 void ReleaseUserLibrary();
 

@@ -13,6 +13,7 @@
 #include "palm_libs.h"
 #include "pwxml_util.h"
 #include "settings.h"
+#include "settings_snapshot.h"
 #include "text.h"
 
 namespace {
@@ -82,14 +83,17 @@ void WriteNamedLine(const char* format) {
 
 long DispatchHotSync(void* host, void* record) {
   if (!record) return 0;
-  // HotSync Manager loads the dispatcher afresh for each synchronisation, so this lookup
-  // usually runs; the targets below then use its answer instead of asking a second time.
-  PalmDesktopLocation palmDesktop;
-  bool located = EnsureUserLibrary(&palmDesktop);
+  // corvane.ini is read once for the whole HotSync: the Palm Desktop override, the options
+  // and the detail-log switch all come from this one reading.
+  SettingsSnapshot settings;
+  const PalmDesktopLocation& palmDesktop = EnsureUserLibrary();
 
   HotSyncUser user;
   if (!FindHotSyncUser(record, &user)) return 0;  // not ours: nothing logged, nothing run
 
+  // The log stays open for this HotSync's lines; each is in the file as soon as written,
+  // so a target that takes HotSync down leaves the lines before it behind.
+  ActivityLogSession log;
   WriteNamedLine("%s Started.");
 
   SyncPair palm = {kSyncFull, kSyncFull};
@@ -104,7 +108,6 @@ long DispatchHotSync(void* host, void* record) {
   }
 
   SetCurrentUserName(user.name);
-  if (!located) FindPalmDesktop(&palmDesktop);
   if (sequence == 0) {
     RunPalmDesktopTarget(palmDesktop, host, record, palm.permanent);
     RunOutlookTarget(palmDesktop, host, record, outlook.permanent);

@@ -2,15 +2,17 @@
 #ifndef PW_CONFIGAPP_COMMANDS_H
 #define PW_CONFIGAPP_COMMANDS_H
 
+#include "config_resources.h"
+
 enum NavigationCommand {
-  kCmdEscape = 2,           // Escape (accelerator): close the program
+  kCmdEscape = IDM_ESCAPE,    // Escape (accelerator): close the program
   kCmdStartPage = 1000,
   kCmdSyncTargetPage = 1001,  // "Sync Mode"
   kCmdSyncModePage = 1002,    // "User Settings"
   kCmdOptionsPage = 1003,
   kCmdExit = 1005,
   kCmdAdvancedPage = 1006,
-  kCmdHelp = 40001,           // also F1
+  kCmdHelp = IDM_HELP,        // also F1
 };
 
 #endif

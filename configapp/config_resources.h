@@ -1,13 +1,15 @@
-// Resource ids of the configuration program: its accelerators and its pictures.
+/* Resource ids of the configuration program: its accelerators and its pictures, and the two
+   commands the accelerators send. Plain #defines: the resource scripts include this too. */
 #ifndef PW_CONFIGAPP_CONFIG_RESOURCES_H
 #define PW_CONFIGAPP_CONFIG_RESOURCES_H
 
-enum {
-  kAcceleratorsId = 101,
-  kProgramIconId = 102,  // the frame's large icon
-  kHandCursorId = 103,   // HandCursor, hot spot 12, 5
-  kLogoBitmapId = 104,   // 160 x 160, shown by the start-up progress window
-  kSkinBitmapId = 105,   // 640 x 365, the frame's picture and drawing surface
-};
+#define IDR_ACCELERATORS 101
+#define IDI_PROGRAM 102      /* the frame's large icon */
+#define IDR_HAND_CURSOR 103  /* HandCursor, hot spot 12, 5 */
+#define IDB_LOGO 104         /* 160 x 160, shown by the start-up progress window */
+#define IDB_SKIN 105         /* 640 x 365, the frame's picture and drawing surface */
+
+#define IDM_ESCAPE 2         /* Escape: close the program */
+#define IDM_HELP 40001       /* F1: open the help */
 
 #endif

@@ -23,7 +23,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     ExitProcess(kProgramExitOk);
   }
 
-  HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(kAcceleratorsId));
+  HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
   PWWizardFrame* frame = new PWWizardFrame();
   RECT desktop = {};
   GetClientRect(GetDesktopWindow(), &desktop);

@@ -16,7 +16,6 @@
 
 HINSTANCE g_programInstance = nullptr;
 ProgramSettings g_programSettings = {};
-PWWizardFrame* g_wizardFrame = nullptr;
 
 namespace {
 
@@ -64,7 +63,7 @@ bool InitializeProgram(HINSTANCE instance) {
   // Not examined: every call site copes with a missing function itself.
   LoadPalmLibraries(kAllPalmLibraries);
   CreateFonts();
-  HandCursor = LoadCursorA(instance, MAKEINTRESOURCEA(kHandCursorId));
+  HandCursor = LoadCursorA(instance, MAKEINTRESOURCEA(IDR_HAND_CURSOR));
   ReadProgramSettings(&g_programSettings);
 
   char palmDir[kPalmDirBuffer + 1] = "";

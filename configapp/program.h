@@ -10,11 +10,9 @@
 #include "settings.h"
 
 class PtrList;
-class PWWizardFrame;
 
 extern HINSTANCE g_programInstance;        // kept for loading resources
 extern ProgramSettings g_programSettings;  // read once at start-up
-extern PWWizardFrame* g_wizardFrame;       // the one frame, once constructed
 
 // What the program entry returns.
 enum ProgramExit { kProgramExitOk = 0, kProgramExitFailed = -1 };

@@ -6,9 +6,9 @@
 
 #include "environment.h"
 #include "log_viewer.h"
+#include "page_host.h"
 #include "pocketmirror_tool.h"
 #include "program.h"
-#include "pww_wizard_frame.h"
 #include "settings.h"
 #include "settings_messages.h"
 #include "ux_colors.h"
@@ -18,11 +18,9 @@ const char kAdvancedPageTitle[] = "Set Advanced Options";
 
 namespace {
 
-// Entry index and the SyncMode it stands for.
-const char* const kVendorEntries[] = {"Palm Outlook Conduit", "Chapura PocketMirror",
-                                      "CompanionLink"};
-const int kVendorModes[] = {kVendorPalm, kVendorPocketMirror, kVendorCompanionLink};
-const int kVendorCount = 3;
+// In the order of kVendorList.
+const char* const kVendorEntries[kVendorListCount] = {"Palm Outlook Conduit",
+                                                      "Chapura PocketMirror", "CompanionLink"};
 
 // The three switches: the key each shows and stores, its reader and writer.
 struct SwitchRow {
@@ -80,20 +78,14 @@ const RECT kVendorLabelRect = {20, 70, 150, 90};
 const UINT kTextFormat = DT_SINGLELINE | DT_LEFT | DT_VCENTER;
 const UINT_PTR kColorHookId = 1;
 
-int VendorEntryOf(int syncMode) {
-  if (syncMode == kVendorPocketMirror) return 1;
-  if (syncMode == kVendorCompanionLink) return 2;
-  return 0;
-}
-
 void SetChecked(HWND box, bool checked) {
   SendMessageA(box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 }  // namespace
 
-PWWAdvOptionForm::PWWAdvOptionForm(PWWizardFrame* frame)
-    : PWWForm(frame),
+PWWAdvOptionForm::PWWAdvOptionForm(PageHost* host)
+    : PWWForm(host),
       vendorList_(nullptr),
       disableBox_(nullptr),
       detailLogBox_(nullptr),
@@ -127,7 +119,7 @@ LRESULT PWWAdvOptionForm::OnCreate(WPARAM, LPARAM) {
       for (const char* entry : kVendorEntries) {
         SendMessageA(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
       }
-      SendMessageA(control, CB_SETCURSEL, VendorEntryOf(ReadSyncMode()), 0);
+      SendMessageA(control, CB_SETCURSEL, VendorListEntry(ReadSyncMode()), 0);
     } else if (const SwitchRow* switchRow = FindSwitch(row.id)) {
       SetChecked(control, switchRow->read());
     }
@@ -155,7 +147,7 @@ LRESULT PWWAdvOptionForm::OnCommand(WPARAM wParam, LPARAM) {
       ViewActivityLog(hwnd_);
       break;
     case kAdvancedPocketMirrorId:
-      RunPocketMirrorTool(frame_ && frame_->Handle() ? frame_->Handle() : GetParent(hwnd_));
+      RunPocketMirrorTool(host_ && host_->HostWindow() ? host_->HostWindow() : GetParent(hwnd_));
       break;
     default:
       break;
@@ -165,16 +157,16 @@ LRESULT PWWAdvOptionForm::OnCommand(WPARAM wParam, LPARAM) {
 
 void PWWAdvOptionForm::ChangeVendor() {
   LRESULT entry = SendMessageA(vendorList_, CB_GETCURSEL, 0, 0);
-  if (entry >= 0 && entry < kVendorCount) {
-    if (!WriteSyncMode(kVendorModes[entry])) {
+  if (entry >= 0 && entry < kVendorListCount) {
+    if (!WriteSyncMode(kVendorList[entry])) {
       ShowSettingWriteFailure(hwnd_, kSyncModeKey);
       // The list shows what the dispatcher will use.
-      SendMessageA(vendorList_, CB_SETCURSEL, VendorEntryOf(ReadSyncMode()), 0);
+      SendMessageA(vendorList_, CB_SETCURSEL, VendorListEntry(ReadSyncMode()), 0);
       return;
     }
   }
   // The Outlook records now describe the new vendor's conduit; nothing is registered.
-  if (frame_) frame_->RefreshConduitStates();
+  if (host_) host_->RefreshConduitStates();
 }
 
 void PWWAdvOptionForm::ToggleSwitch(int id) {

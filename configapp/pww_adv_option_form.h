@@ -20,7 +20,7 @@ enum AdvancedControlId {
 
 class PWWAdvOptionForm : public PWWForm {
  public:
-  explicit PWWAdvOptionForm(PWWizardFrame* frame);
+  explicit PWWAdvOptionForm(PageHost* host);
   ~PWWAdvOptionForm() override;
 
   LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;   // creates and fills the controls

@@ -5,9 +5,9 @@
 #include <new>
 
 #include "cond_record.h"
+#include "page_host.h"
 #include "program.h"
 #include "pww_config_table.h"
-#include "pww_wizard_frame.h"
 #include "settings.h"
 #include "sync_mode_note.h"
 #include "ux_colors.h"
@@ -28,15 +28,15 @@ const RECT kUserListPlace = {240, 12, 240 + 130, 12 + 100};
 const long kSelectFirstUser = -1;
 
 // The side whose Fast Synchronize the page warns about for what the grid shows now, the
-// registrations the frame detected last and the sequence the dispatcher will read.
-int FastSecondSide(const PWWConfigTable* grid, const PWWizardFrame* frame) {
+// registrations the host detected last and the sequence the dispatcher will read.
+int FastSecondSide(const PWWConfigTable* grid, const PageHost* host) {
   if (!grid) return kNoSecondSideNote;
   int32_t modes[kConfigCellCount];
   for (int c = 0; c < kConfigCellCount; ++c) modes[c] = grid->Mode(c);
   bool dispatcherRows[kGridRowCount];
   for (int row = 0; row < kGridRowCount; ++row) {
     dispatcherRows[row] =
-        frame && frame->ConduitState(row, kTargetPairwell) == kStatusRegistered;
+        host && host->ConduitState(row, kTargetPairwell) == kStatusRegistered;
   }
   // Read at each paint: the options page writes the file, not the start-up record.
   return SecondSideFastColumn(modes, dispatcherRows, ReadSyncSequence());
@@ -44,8 +44,8 @@ int FastSecondSide(const PWWConfigTable* grid, const PWWizardFrame* frame) {
 
 }  // namespace
 
-PWWConfigForm::PWWConfigForm(PWWizardFrame* frame)
-    : PWWForm(frame), grid_(nullptr), userList_(nullptr) {}
+PWWConfigForm::PWWConfigForm(PageHost* host)
+    : PWWForm(host), grid_(nullptr), userList_(nullptr) {}
 
 PWWConfigForm::~PWWConfigForm() {
   ClearUserList(&users_);
@@ -63,7 +63,7 @@ LRESULT PWWConfigForm::OnCreate(WPARAM, LPARAM) {
     SendMessageA(userList_, WM_SETFONT, reinterpret_cast<WPARAM>(FontBody), FALSE);
   }
   FillUserList(&users_, userList_, kSelectFirstUser);
-  grid_ = new (std::nothrow) PWWConfigTable(frame_);
+  grid_ = new (std::nothrow) PWWConfigTable(host_);
   if (grid_) {
     grid_->Create(hwnd_, nullptr, WS_VISIBLE, 0);
     // An empty list answers CB_ERR (-1): the grid is bound to user -1 and shows defaults.
@@ -121,7 +121,7 @@ LRESULT PWWConfigForm::OnPaint(HDC hdc) {
   SelectGuard font(dc, FontBody);
   SetTextColor(dc, kHoverYellow);
   // The note takes the hint's place: a message box would turn every pick into two clicks.
-  const int side = FastSecondSide(grid_, frame_);
+  const int side = FastSecondSide(grid_, host_);
   const char* line = side == kNoSecondSideNote ? kHint : SecondSideNoteText(side);
   TextOutA(dc, kHintLeft, kHintTop, line, lstrlenA(line));
   return 0;

@@ -14,7 +14,7 @@ enum { kUserListId = 1302 };
 
 class PWWConfigForm : public PWWForm {
  public:
-  explicit PWWConfigForm(PWWizardFrame* frame);
+  explicit PWWConfigForm(PageHost* host);
   ~PWWConfigForm() override;  // frees the user records and the grid object
 
   LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;   // list, grid, first user

@@ -7,9 +7,7 @@
 
 #include <stdint.h>
 
-#include "ux_child.h"
-
-class PWWizardFrame;
+#include "pww_grid.h"
 
 enum ConfigTableCommand {
   kCmdModeFull = 4001,
@@ -19,7 +17,8 @@ enum ConfigTableCommand {
   kCmdModeDoNothing = 4005,
 };
 
-enum { kConfigCellCount = 8, kModeCount = 5, kNoCell = -1 };
+enum { kConfigColumnCount = 2, kConfigCellCount = kGridRowCount * kConfigColumnCount };
+enum { kModeCount = 5, kNoCell = kNoGridCell };
 // The notification code of the WM_COMMAND the grid sends its parent after a pick (the
 // window handle in lParam): the page's note depends on the modes.
 enum { kConfigModesChanged = 1 };
@@ -31,21 +30,16 @@ int ConfigCellAt(const RECT& client, POINT point);
 // The grid's mode index (0 Full ... 4 Do Nothing) of a stored sync type; unknown types
 // show Full Synchronize.
 int ModeIndexFromSyncType(int32_t syncType);
-// The sync type stored for a mode index; an unknown index stores Full Synchronize (1).
+// The sync type stored for a mode index; an unknown index stores Full Synchronize.
 int32_t SyncTypeFromModeIndex(int index);
 // The cell text of a mode index; "" outside 0 to 4.
 const char* ModeText(int index);
 
-class PWWConfigTable : public UxChild {
+class PWWConfigTable : public PWWGrid {
  public:
-  explicit PWWConfigTable(PWWizardFrame* frame);
+  explicit PWWConfigTable(PageHost* host);
 
-  LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;     // Load
-  LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam) override;  // hot cell and cursor
-  LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam) override;  // the mode menu
-  LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam) override;  // the frame's popup menu
-  LRESULT OnPaint(HDC hdc) override;
-  LRESULT OnCommand(WPARAM wParam, LPARAM lParam) override;    // 4001 to 4005
+  LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;  // Load
 
   // Sets the user whose modes the grid shows and stores, and loads them.
   void BindUser(int32_t userId);
@@ -55,13 +49,14 @@ class PWWConfigTable : public UxChild {
   void Store();
 
   int32_t User() const { return user_; }
-  int HotCell() const { return hotCell_; }
   int Mode(int cell) const;
 
+ protected:
+  const char* CellText(int cell) const override { return ModeText(Mode(cell)); }
+  void OnPick(int cell, int item) override;  // the cell's mode, stored at once
+
  private:
-  int32_t user_;          // HotSync user id
-  PWWizardFrame* frame_;  // not owned: the popup menu
-  int32_t hotCell_;       // kNoCell or 0 to 7; kept when the mouse leaves the grid
+  int32_t user_;                    // HotSync user id
   int32_t mode_[kConfigCellCount];  // mode index per cell
 };
 

@@ -5,15 +5,15 @@
 #include <new>
 
 #include "cond_mgr.h"
+#include "page_host.h"
 #include "program.h"
-#include "pww_wizard_frame.h"
 #include "ptr_list.h"
 #include "ux_fonts.h"
 #include "ux_gdi.h"
 #include "ux_render.h"
 
-PWWForm::PWWForm(PWWizardFrame* frame)
-    : frame_(frame),
+PWWForm::PWWForm(PageHost* host)
+    : host_(host),
       conduitManager_(g_conduitManager),
       hotItems_(new (std::nothrow) PtrList()),
       hoverId_(0) {}
@@ -96,9 +96,7 @@ LRESULT PWWForm::OnLButtonUp(WPARAM, LPARAM) {
 }
 
 LRESULT PWWForm::OnRButtonUp(WPARAM, LPARAM lParam) {
-  POINT point = PointFromLParam(lParam);
-  ClientToScreen(hwnd_, &point);
-  if (frame_) frame_->ShowPopupMenu(point.x, point.y);
+  if (host_) host_->ShowPopupMenuAt(hwnd_, lParam);
   return 0;
 }
 

@@ -11,7 +11,7 @@
 
 class CCondMgr;
 class PtrList;
-class PWWizardFrame;
+class PageHost;
 
 // One text button of a page's static table.
 struct PageButton {
@@ -22,7 +22,7 @@ struct PageButton {
 
 class PWWForm : public UxChild {
  public:
-  explicit PWWForm(PWWizardFrame* frame);
+  explicit PWWForm(PageHost* host);
   ~PWWForm() override;  // frees every listed copy, then the list
 
   LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam) override;  // hover id and cursor
@@ -42,9 +42,8 @@ class PWWForm : public UxChild {
   // cursor) when the process has none yet.
   void EnsureConduitManager();
 
-  PWWizardFrame* Frame() const { return frame_; }
+  PageHost* Host() const { return host_; }
   CCondMgr* ConduitManager() const { return conduitManager_; }
-  int HoverId() const { return hoverId_; }
 
  protected:
   // Fills `records` from the page's button table (enabled, nothing else set) and lists
@@ -53,7 +52,7 @@ class PWWForm : public UxChild {
   // Paints `count` text buttons with the page's hover id (FontBold).
   void DrawButtons(HDC hdc, const HotItem* items, int count) const;
 
-  PWWizardFrame* frame_;      // not owned: the frame owns the page
+  PageHost* host_;            // not owned: the host (the frame) owns the page
   CCondMgr* conduitManager_;  // process-wide, not owned; null until needed
   PtrList* hotItems_;         // owned, with the HotItem copies in it
   int hoverId_;               // 0: none

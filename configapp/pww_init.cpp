@@ -3,8 +3,8 @@
 
 #include "cond_data_mgr.h"
 #include "config_resources.h"
+#include "page_host.h"
 #include "program.h"
-#include "pww_wizard_frame.h"
 #include "skin_region.h"
 #include "text.h"
 #include "ux_colors.h"
@@ -33,7 +33,7 @@ int CentredOffset(int available, int size) {
 }  // namespace
 
 PWWInit::PWWInit() : status_(), logo_(nullptr) {
-  logo_ = static_cast<HBITMAP>(LoadImageA(g_programInstance, MAKEINTRESOURCEA(kLogoBitmapId),
+  logo_ = static_cast<HBITMAP>(LoadImageA(g_programInstance, MAKEINTRESOURCEA(IDB_LOGO),
                                           IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE));
 }
 
@@ -103,10 +103,10 @@ LRESULT PWWInit::OnPaint(HDC hdc) {
   return 0;
 }
 
-int PWWInit::LoadConduitInformation(PWWizardFrame* frame) {
+int PWWInit::LoadConduitInformation(PageHost* host) {
   HWND window = hwnd_;  // this object goes away with its window
   SetStatusText(kInitializingText);
-  ApplySkinRegion(frame);
+  if (host) ApplySkinRegion(host->HostWindow(), host->HostSkin());
   SetStatusText(kLoadingText);
   RefreshProcessConduitManager();
   CreateConduitDataManagers();

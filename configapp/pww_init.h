@@ -7,7 +7,7 @@
 
 #include "ux_frame.h"
 
-class PWWizardFrame;
+class PageHost;
 
 enum { kInitWidth = 400, kInitHeight = 180, kStatusTextSize = 256 };
 
@@ -25,9 +25,9 @@ class PWWInit : public UxFrame {
   void SetStatusText(const char* text);
   const char* StatusText() const { return status_; }
 
-  // The start-up loading: the frame's skin region, the conduit manager's load and the
+  // The start-up loading: the host's skin region, the conduit manager's load and the
   // four conduit-set managers; then this window is asked to close. Returns 0.
-  int LoadConduitInformation(PWWizardFrame* frame);
+  int LoadConduitInformation(PageHost* host);
 
  private:
   char status_[kStatusTextSize];

@@ -4,8 +4,8 @@
 
 #include <string.h>
 
+#include "page_host.h"
 #include "program.h"
-#include "pww_wizard_frame.h"
 #include "settings.h"
 #include "settings_messages.h"
 #include "ux_colors.h"
@@ -29,7 +29,7 @@ struct TextRow {
 
 const TextRow kExplanation[] = {
     {"Generally, Pairwell Ex can find Palm Desktop by itself. ", {10, 40, 400, 64}},
-    {"However, sometimes they were not not properly installed. ", {10, 58, 400, 88}},
+    {"However, sometimes they were not properly installed. ", {10, 58, 400, 88}},
     {" You may set the path information in this form.", {10, 76, 400, 112}},
 };
 
@@ -60,8 +60,8 @@ bool IsExistingFolder(const char* path) {
 
 }  // namespace
 
-PWWOptionForm::PWWOptionForm(PWWizardFrame* frame)
-    : PWWForm(frame), pathBox_(nullptr), sequenceList_(nullptr) {
+PWWOptionForm::PWWOptionForm(PageHost* host)
+    : PWWForm(host), pathBox_(nullptr), sequenceList_(nullptr) {
   memset(buttons_, 0, sizeof(buttons_));
   shownPath_[0] = '\0';
 }
@@ -95,7 +95,7 @@ LRESULT PWWOptionForm::OnCommand(WPARAM wParam, LPARAM) {
       break;
     case kOptionReloadId:
       // Detection only: the page's own controls keep what the user picked.
-      if (frame_) frame_->RefreshConduitStates();
+      if (host_) host_->RefreshConduitStates();
       break;
     default:
       break;

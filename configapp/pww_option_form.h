@@ -17,7 +17,7 @@ enum OptionControlId {
 
 class PWWOptionForm : public PWWForm {
  public:
-  explicit PWWOptionForm(PWWizardFrame* frame);
+  explicit PWWOptionForm(PageHost* host);
 
   LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;   // controls and text buttons
   LRESULT OnPaint(HDC hdc) override;

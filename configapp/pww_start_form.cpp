@@ -33,7 +33,7 @@ enum { kFirstLineTop = 40, kLineHeight = 14, kLineRight = 400, kTextLeft = 10 };
 
 }  // namespace
 
-PWWStartForm::PWWStartForm(PWWizardFrame* frame) : PWWForm(frame) {
+PWWStartForm::PWWStartForm(PageHost* host) : PWWForm(host) {
   memset(buttons_, 0, sizeof(buttons_));
 }
 

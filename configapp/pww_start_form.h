@@ -8,7 +8,7 @@ extern const char kStartPageTitle[];  // "Welcome to Pairwell Ex"
 
 class PWWStartForm : public PWWForm {
  public:
-  explicit PWWStartForm(PWWizardFrame* frame);
+  explicit PWWStartForm(PageHost* host);
 
   LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;   // the two buttons
   LRESULT OnPaint(HDC hdc) override;

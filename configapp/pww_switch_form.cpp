@@ -28,7 +28,7 @@ enum { kGridSideMargin = 10, kGridTopBottomMargin = 50, kGridExtraBottom = 10 };
 
 }  // namespace
 
-PWWSwitchForm::PWWSwitchForm(PWWizardFrame* frame) : PWWForm(frame), grid_(nullptr) {
+PWWSwitchForm::PWWSwitchForm(PageHost* host) : PWWForm(host), grid_(nullptr) {
   memset(buttons_, 0, sizeof(buttons_));
 }
 
@@ -38,7 +38,7 @@ LRESULT PWWSwitchForm::OnCreate(WPARAM, LPARAM) {
   // The title names the window for accessibility tools (and for anyone driving the UI).
   SetWindowTextA(hwnd_, kSyncTargetPageTitle);
   AddButtons(kButtons, buttons_, 2);
-  grid_ = new (std::nothrow) PWWSwitchTable(frame_);
+  grid_ = new (std::nothrow) PWWSwitchTable(host_);
   // No rectangle: the next OnSize places it.
   if (grid_) grid_->Create(hwnd_, nullptr, WS_VISIBLE, 0);
   return 0;

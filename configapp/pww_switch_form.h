@@ -13,7 +13,7 @@ enum SwitchFormCommand { kCmdSaveNow = 1201, kCmdCancelChanges = 1202 };
 
 class PWWSwitchForm : public PWWForm {
  public:
-  explicit PWWSwitchForm(PWWizardFrame* frame);
+  explicit PWWSwitchForm(PageHost* host);
   ~PWWSwitchForm() override;  // deletes the grid object
 
   LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;   // the buttons and the grid

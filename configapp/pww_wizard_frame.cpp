@@ -2,7 +2,6 @@
 // dragging, popup menu, help and closing.
 #include "pww_wizard_frame.h"
 
-#include "shell_open.h"
 #include <stdlib.h>
 #include <string.h>
 
@@ -10,7 +9,6 @@
 
 #include "commands.h"
 #include "cond_data_mgr.h"
-#include "cond_mgr.h"
 #include "config_resources.h"
 #include "environment.h"
 #include "module.h"
@@ -23,6 +21,7 @@
 #include "pww_option_form.h"
 #include "pww_start_form.h"
 #include "pww_switch_form.h"
+#include "shell_open.h"
 #include "skin_region.h"
 #include "switching.h"
 #include "ux_colors.h"
@@ -78,24 +77,52 @@ const RECT kPageArea = {188, 50, 575, 310};
 const RECT kLinkArea = {15, 320, 170, 335};
 const RECT kNoticeArea = {188, 320, 575, 340};
 
+// Which page a navigation command shows, and whether the page wants the conduit manager
+// loaded first.
+struct PageCommand {
+  int command;
+  FramePage page;
+  bool needsConduitManager;
+};
+
+const PageCommand kPageCommands[] = {
+    {kCmdStartPage, kStartPage, false},
+    {kCmdSyncTargetPage, kSyncTargetPage, true},
+    {kCmdSyncModePage, kSyncModePage, true},
+    {kCmdOptionsPage, kOptionsPage, false},
+    {kCmdAdvancedPage, kAdvancedPage, false},
+};
+
+PWWForm* MakePage(FramePage page, PageHost* host) {
+  switch (page) {
+    case kStartPage: return new (std::nothrow) PWWStartForm(host);
+    case kSyncTargetPage: return new (std::nothrow) PWWSwitchForm(host);
+    case kSyncModePage: return new (std::nothrow) PWWConfigForm(host);
+    case kOptionsPage: return new (std::nothrow) PWWOptionForm(host);
+    case kAdvancedPage: return new (std::nothrow) PWWAdvOptionForm(host);
+    default: return nullptr;
+  }
+}
+
+RECT RectOf(const SkinBox& box) { return {box.left, box.top, box.right, box.bottom}; }
+
 // A plain surface of the frame's size with the panels where the skin has them, for a
 // program whose skin resource is missing or damaged: the frame then stays rectangular.
 HBITMAP MakePlainSkin() {
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, kFrameWidth, kFrameHeight);
+  WindowDc screen(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen.Get(), kFrameWidth, kFrameHeight);
   if (bitmap) {
-    BitmapDc dc(screen, bitmap);
+    BitmapDc dc(screen.Get(), bitmap);
     if (dc) {
       RECT all = {0, 0, kFrameWidth, kFrameHeight};
       FillRect(dc.Get(), &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-      RECT navigation = {31, 45, 164, 317};
+      RECT navigation = RectOf(kSkinNavigationPanel);
       FillRect(dc.Get(), &navigation, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
       OwnedBrush blue(CreateSolidBrush(kPageBlue));
-      RECT page = {186, 48, 578, 311};
+      RECT page = RectOf(kSkinPagePanel);
       FillRect(dc.Get(), &page, blue.Get());
     }
   }
-  ReleaseDC(nullptr, screen);
   return bitmap;
 }
 
@@ -111,11 +138,7 @@ PWWizardFrame::PWWizardFrame()
     : conduitStates_(),
       icon_(nullptr),
       skin_(nullptr),
-      startPage_(nullptr),
-      syncTargetPage_(nullptr),
-      syncModePage_(nullptr),
-      optionsPage_(nullptr),
-      advancedPage_(nullptr),
+      pages_(),
       currentPage_(nullptr),
       navigationRect_(kNavigationPanel),
       pageRect_(kPageArea),
@@ -125,15 +148,12 @@ PWWizardFrame::PWWizardFrame()
       navigationCount_(kNavigationItemCount),
       selectedId_(0),
       hoverId_(0) {
-  g_wizardFrame = this;
-  startPage_ = new (std::nothrow) PWWStartForm(this);
-  syncTargetPage_ = new (std::nothrow) PWWSwitchForm(this);
-  syncModePage_ = new (std::nothrow) PWWConfigForm(this);
-  optionsPage_ = new (std::nothrow) PWWOptionForm(this);
-  advancedPage_ = new (std::nothrow) PWWAdvOptionForm(this);
-  icon_ = static_cast<HICON>(LoadImageA(g_programInstance, MAKEINTRESOURCEA(kProgramIconId),
+  for (int page = 0; page < kFramePageCount; ++page) {
+    pages_[page].reset(MakePage(static_cast<FramePage>(page), this));
+  }
+  icon_ = static_cast<HICON>(LoadImageA(g_programInstance, MAKEINTRESOURCEA(IDI_PROGRAM),
                                         IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
-  skin_ = static_cast<HBITMAP>(LoadImageA(g_programInstance, MAKEINTRESOURCEA(kSkinBitmapId),
+  skin_ = static_cast<HBITMAP>(LoadImageA(g_programInstance, MAKEINTRESOURCEA(IDB_SKIN),
                                           IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE));
   if (!SkinUsable(skin_)) {
     if (skin_) DeleteObject(skin_);
@@ -152,13 +172,16 @@ PWWizardFrame::PWWizardFrame()
 PWWizardFrame::~PWWizardFrame() {
   if (icon_) DestroyIcon(icon_);
   if (skin_) DeleteObject(skin_);
-  if (g_wizardFrame == this) g_wizardFrame = nullptr;
-  // The pages are kept until the process ends (the frame is never destroyed before it).
+  // A child window never deletes its object: one whose window outlived the frame's own
+  // destruction would route its last messages to a freed page.
+  for (std::unique_ptr<PWWForm>& page : pages_) {
+    if (page && page->Handle() && IsWindow(page->Handle())) DestroyWindow(page->Handle());
+  }
 }
 
 int32_t PWWizardFrame::ConduitState(int application, int target) const {
-  if (application < 0 || application >= kMatrixApplications || target < 0 ||
-      target >= kMatrixTargets) {
+  if (application < 0 || application >= kApplicationCount || target < 0 ||
+      target >= kTargetCount) {
     return 0;
   }
   return conduitStates_[application][target];
@@ -179,7 +202,7 @@ LRESULT PWWizardFrame::OnCreate(WPARAM, LPARAM) {
   }
   if (!progressWindow) {
     // No progress window: the loading runs all the same, the cut-out too.
-    ApplySkinRegion(this);
+    ApplySkinRegion(hwnd_, skin_);
     RefreshProcessConduitManager();
     CreateConduitDataManagers();
   }
@@ -195,9 +218,7 @@ LRESULT PWWizardFrame::OnCreate(WPARAM, LPARAM) {
   }
   RefreshConduitStates();
 
-  PWWForm* pages[] = {startPage_, syncTargetPage_, syncModePage_, optionsPage_,
-                      advancedPage_};
-  for (PWWForm* page : pages) {
+  for (std::unique_ptr<PWWForm>& page : pages_) {
     if (page) page->Create(hwnd_, nullptr, 0, 0);
   }
   if (__argc > 1) {
@@ -221,25 +242,26 @@ void PWWizardFrame::RunFirstRunSwitch() {
   // dispatchers again over the targets the user chose since. A failed write leaves the
   // switch to the next start.
   WriteFirstRun(false);
-  if (g_hsApi.HsSetAppStatus) g_hsApi.HsSetAppStatus(2, 0);
+  RequestHotSyncRestart();
 }
 
 void PWWizardFrame::RefreshConduitStates() {
   for (PWDuoCondDataMgr* manager : g_condDataMgrs) {
     if (manager) manager->ReloadSets();
   }
-  for (int application = 0; application < kMatrixApplications; ++application) {
+  for (int application = 0; application < kApplicationCount; ++application) {
     PWDuoCondDataMgr* manager = g_condDataMgrs[application];
     if (!manager) continue;
-    for (int target = 0; target < kMatrixTargets; ++target) {
+    for (int target = 0; target < kTargetCount; ++target) {
       const CondRecord* record = manager->FindBySetKey(kTargetSetKeys[target]);
       if (record) conduitStates_[application][target] = record->status;
     }
   }
 }
 
-void PWWizardFrame::ShowPage(int commandId, PWWForm* page) {
+void PWWizardFrame::ShowPage(int commandId, FramePage index) {
   selectedId_ = commandId;
+  PWWForm* page = pages_[index].get();
   if (page && page != currentPage_) {
     if (currentPage_) currentPage_->Show(false);
     page->Show(true);
@@ -261,24 +283,15 @@ void PWWizardFrame::OpenHelp() {
 }
 
 LRESULT PWWizardFrame::OnCommand(WPARAM wParam, LPARAM) {
-  switch (LOWORD(wParam)) {
-    case kCmdStartPage:
-      ShowPage(kCmdStartPage, startPage_);
-      break;
-    case kCmdSyncTargetPage:
-      if (syncTargetPage_) syncTargetPage_->EnsureConduitManager();
-      ShowPage(kCmdSyncTargetPage, syncTargetPage_);
-      break;
-    case kCmdSyncModePage:
-      if (syncModePage_) syncModePage_->EnsureConduitManager();
-      ShowPage(kCmdSyncModePage, syncModePage_);
-      break;
-    case kCmdOptionsPage:
-      ShowPage(kCmdOptionsPage, optionsPage_);
-      break;
-    case kCmdAdvancedPage:
-      ShowPage(kCmdAdvancedPage, advancedPage_);
-      break;
+  const int id = LOWORD(wParam);
+  for (const PageCommand& row : kPageCommands) {
+    if (row.command != id) continue;
+    PWWForm* page = pages_[row.page].get();
+    if (row.needsConduitManager && page) page->EnsureConduitManager();
+    ShowPage(id, row.page);
+    return 0;
+  }
+  switch (id) {
     case kCmdHelp:
       OpenHelp();
       break;
@@ -323,9 +336,7 @@ LRESULT PWWizardFrame::OnLButtonUp(WPARAM, LPARAM lParam) {
 }
 
 LRESULT PWWizardFrame::OnRButtonUp(WPARAM, LPARAM lParam) {
-  POINT point = PointFromLParam(lParam);
-  ClientToScreen(hwnd_, &point);
-  ShowPopupMenu(point.x, point.y);
+  ShowPopupMenuAt(hwnd_, lParam);
   return 0;
 }
 
@@ -333,8 +344,7 @@ void PWWizardFrame::ShowPopupMenu(int x, int y) {
   UxMenu menu;
   menu.Create(kPopupMenu);
   for (const MenuRow& row : kPopupMenuRows) menu.AppendItem(row.id, row.text, row.flags);
-  menu.Track(hwnd_, x, y, 0);
-  menu.Destroy();
+  menu.Track(hwnd_, x, y, 0);  // the menu goes with its scope
 }
 
 void PWWizardFrame::PaintNavigation(HDC hdc) const {
@@ -386,9 +396,7 @@ LRESULT PWWizardFrame::OnPaint(HDC hdc) {
 LRESULT PWWizardFrame::OnEraseBkgnd(WPARAM, LPARAM) { return 1; }
 
 LRESULT PWWizardFrame::OnSize(WPARAM, LPARAM) {
-  PWWForm* pages[] = {startPage_, syncTargetPage_, syncModePage_, optionsPage_,
-                      advancedPage_};
-  for (PWWForm* page : pages) {
+  for (std::unique_ptr<PWWForm>& page : pages_) {
     if (page && page->Handle()) page->Move(&pageRect_, true);
   }
   return 0;

@@ -1,5 +1,6 @@
 // PWWizardFrame: the program's skinned top-level window: navigation panel, one page at a
 // time, footer, start-up loading, first-run switch, popup menu and the conduit state matrix.
+// The pages reach it only as their PageHost.
 #ifndef PW_CONFIGAPP_PWW_WIZARD_FRAME_H
 #define PW_CONFIGAPP_PWW_WIZARD_FRAME_H
 
@@ -7,27 +8,35 @@
 
 #include <stdint.h>
 
+#include <memory>
+
+#include "cond_record.h"
 #include "hot_item.h"
+#include "page_host.h"
+#include "skin_layout.h"
 #include "ux_frame.h"
 
 class PWWForm;
-class PWWStartForm;
-class PWWSwitchForm;
-class PWWConfigForm;
-class PWWOptionForm;
-class PWWAdvOptionForm;
 
 enum {
-  kFrameWidth = 636,
-  kFrameHeight = 358,
-  kMatrixApplications = 4,  // Contacts, Calendar, Tasks, Notes
-  kMatrixTargets = 3,       // Palm Desktop, Outlook, both
+  kFrameWidth = kSkinShownWidth,
+  kFrameHeight = kSkinShownHeight,
   kNavigationItemCount = 7,
+};
+
+// The frame's pages, in the order they are made and placed.
+enum FramePage {
+  kStartPage,
+  kSyncTargetPage,
+  kSyncModePage,
+  kOptionsPage,
+  kAdvancedPage,
+  kFramePageCount,
 };
 
 extern const char kFrameTitle[];  // "Pairwell Ex"
 
-class PWWizardFrame : public UxFrame {
+class PWWizardFrame : public UxFrame, public PageHost {
  public:
   PWWizardFrame();  // constructs the five pages, loads the icon and the skin
   ~PWWizardFrame() override;
@@ -43,39 +52,28 @@ class PWWizardFrame : public UxFrame {
   LRESULT OnClose(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam) override;  // 1: the skin covers all
 
-  // Detects the four applications' conduit sets again and reloads the matrix. Detection
-  // compares with what the conduit manager listed last: after changing registrations,
-  // Refresh the manager first.
-  void RefreshConduitStates();
-  // The program's popup menu at a point in screen coordinates; the choice arrives here.
-  void ShowPopupMenu(int x, int y);
-
-  // Conduit state of an application (0 to 3) for a target (0 to 2): 0 not installed,
-  // 1 registered, 2 installed but not registered; 0 outside the matrix.
-  int32_t ConduitState(int application, int target) const;
-
-  HBITMAP Skin() const { return skin_; }
-  PWWForm* CurrentPage() const { return currentPage_; }
-  int SelectedId() const { return selectedId_; }
-  int HoverId() const { return hoverId_; }
+  // PageHost
+  void ShowPopupMenu(int x, int y) override;
+  int32_t ConduitState(int application, int target) const override;
+  void RefreshConduitStates() override;
+  HWND HostWindow() const override { return hwnd_; }
+  HBITMAP HostSkin() const override { return skin_; }
 
  private:
-  void ShowPage(int commandId, PWWForm* page);
+  void ShowPage(int commandId, FramePage page);
   void RunFirstRunSwitch();
   void OpenHelp();
   void PaintNavigation(HDC hdc) const;
   void PaintFooter(HDC hdc) const;
   void InvalidateNavigation();
 
-  int32_t conduitStates_[kMatrixApplications][kMatrixTargets];
+  int32_t conduitStates_[kApplicationCount][kTargetCount];
   HICON icon_;     // owned
   HBITMAP skin_;   // owned: the frame's picture and drawing surface
-  PWWStartForm* startPage_;           // the five pages: owned, kept until the process ends
-  PWWSwitchForm* syncTargetPage_;
-  PWWConfigForm* syncModePage_;
-  PWWOptionForm* optionsPage_;
-  PWWAdvOptionForm* advancedPage_;
-  PWWForm* currentPage_;  // null until the first switch
+  // Owned; in the real program kept until the process ends (the frame is never destroyed
+  // before it). A page whose window is still there when the frame goes loses it first.
+  std::unique_ptr<PWWForm> pages_[kFramePageCount];
+  PWWForm* currentPage_;  // one of pages_, null until the first switch
   RECT navigationRect_;
   RECT pageRect_;
   RECT linkRect_;

@@ -1,7 +1,6 @@
 // The frame's cut-out, built the way the tests showed equal to the pixel-by-pixel reference.
 #include "skin_region.h"
 
-#include "pww_wizard_frame.h"
 #include "ux_render.h"
 
 HRGN BuildFrameRegion(HWND frame, HBITMAP skin) {
@@ -11,9 +10,9 @@ HRGN BuildFrameRegion(HWND frame, HBITMAP skin) {
   return region ? region : BuildSkinRegion(frame, skin);
 }
 
-void ApplySkinRegion(PWWizardFrame* frame) {
-  if (!frame || !frame->Skin()) return;
-  HRGN region = BuildFrameRegion(frame->Handle(), frame->Skin());
+void ApplySkinRegion(HWND window, HBITMAP skin) {
+  if (!window || !skin) return;
+  HRGN region = BuildFrameRegion(window, skin);
   // From here on the system owns the region.
-  if (region && !SetWindowRgn(frame->Handle(), region, FALSE)) DeleteObject(region);
+  if (region && !SetWindowRgn(window, region, FALSE)) DeleteObject(region);
 }

@@ -7,9 +7,8 @@
 // The skin's outline as a region for the frame window; null when none can be built.
 HRGN BuildFrameRegion(HWND frame, HBITMAP skin);
 
-class PWWizardFrame;
-// Gives the frame window the cut-out of its skin (no redraw); a frame without a usable
-// skin, or whose region can't be built, stays rectangular.
-void ApplySkinRegion(PWWizardFrame* frame);
+// Gives the window the cut-out of its skin (no redraw); a window without a usable skin, or
+// whose region can't be built, stays rectangular.
+void ApplySkinRegion(HWND window, HBITMAP skin);
 
 #endif

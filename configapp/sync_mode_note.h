@@ -7,7 +7,7 @@
 #include <stdint.h>
 
 #include "pww_config_table.h"
-#include "pww_grid_paint.h"
+#include "pww_grid.h"
 
 enum { kNoSecondSideNote = -1 };
 

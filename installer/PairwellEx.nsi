@@ -6,6 +6,8 @@ Unicode true
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
+; The shipped files and PWxReg's exit codes, as the build made them.
+!include "${PW_BUILD_INCLUDE}"
 
 !define PRODUCT "Pairwell Ex"
 !define PUBLISHER "Pairwell"
@@ -102,7 +104,7 @@ Function .onInit
   nsExec::ExecToStack '"$PLUGINSDIR\PWxReg.exe" check'
   Pop $0
   Pop $1
-  ${If} $0 == 0
+  ${If} $0 == ${PWXREG_DONE}
     StrCpy $HotSyncFound 1
   ${Else}
     StrCpy $HotSyncFound 0
@@ -122,14 +124,10 @@ Section "-${PRODUCT}" SecMain
   SetOutPath "$INSTDIR"
   ; corvane.ini, pwxuser.xml and the saved registrations are the user's: never shipped, so
   ; an installation over an earlier one keeps them.
-  File "${PW_DIST}/PWAddrEx.dll"
-  File "${PW_DIST}/PWDateEx.dll"
-  File "${PW_DIST}/PWTodoEx.dll"
-  File "${PW_DIST}/PWMemoEx.dll"
-  File "${PW_DIST}/pwlinkex.exe"
-  File "${PW_DIST}/PWxSetup.exe"
-  File "${PW_DIST}/PWxReg.exe"
-  File "${PW_DIST}/pwxhelp.chm"
+  !macro PW_SHIP NAME
+    File "${PW_DIST}/${NAME}"
+  !macroend
+  !insertmacro PW_FOR_EACH_SHIPPED_FILE PW_SHIP
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
@@ -164,7 +162,7 @@ Section "-${PRODUCT}" SecMain
     DetailPrint "Saving HotSync's conduit registrations to ${SAVED_FILE}"
     nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" save "$INSTDIR\${SAVED_FILE}"'
     Pop $0
-    ${If} $0 != 0
+    ${If} $0 != ${PWXREG_DONE}
       MessageBox MB_OK|MB_ICONEXCLAMATION "HotSync's conduit registrations could not be saved \
 (error $0), so they are left as they are. Choose your sync targets in ${PRODUCT}." /SD IDOK
       Return
@@ -190,7 +188,7 @@ Section "-un.${PRODUCT}" UnSecMain
     DetailPrint "Putting back the conduit registrations saved at installation"
     nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" restore "$INSTDIR\${SAVED_FILE}"'
     Pop $0
-    ${If} $0 == 4
+    ${If} $0 == ${PWXREG_DAMAGED_FILE}
       DetailPrint "${SAVED_FILE} is damaged: registering Palm Desktop's own conduits instead"
       nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" restore-palm-desktop'
       Pop $0
@@ -200,9 +198,9 @@ Section "-un.${PRODUCT}" UnSecMain
     nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" restore-palm-desktop'
     Pop $0
   ${EndIf}
-  ${If} $0 == 2
+  ${If} $0 == ${PWXREG_NO_COND_MGR}
     DetailPrint "HotSync was not found: no registration was changed."
-  ${ElseIf} $0 != 0
+  ${ElseIf} $0 != ${PWXREG_DONE}
     DetailPrint "Some registrations could not be put back (error $0)."
   ${EndIf}
 
@@ -252,14 +250,7 @@ Function un.RemoveProgramFiles
       StrCpy $R8 "$R8$\r$\n$INSTDIR\${NAME}"
     ${EndIf}
   !macroend
-  !insertmacro PW_REMOVE "PWAddrEx.dll"
-  !insertmacro PW_REMOVE "PWDateEx.dll"
-  !insertmacro PW_REMOVE "PWTodoEx.dll"
-  !insertmacro PW_REMOVE "PWMemoEx.dll"
-  !insertmacro PW_REMOVE "pwlinkex.exe"
-  !insertmacro PW_REMOVE "PWxSetup.exe"
-  !insertmacro PW_REMOVE "PWxReg.exe"
-  !insertmacro PW_REMOVE "pwxhelp.chm"
+  !insertmacro PW_FOR_EACH_SHIPPED_FILE PW_REMOVE
 FunctionEnd
 
 Function un.onInit

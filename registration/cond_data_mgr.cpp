@@ -80,7 +80,7 @@ bool PWDuoCondDataMgr::LoadSet(const char* setKey) {
   if (!detect) return false;
 
   CondRecord record = CondRecord();
-  SelectTemplate(this, setKey, &record);
+  SelectTemplate(Creator(), setKey, &record);
 
   DetectionRequest request = DetectionRequest();
   CopyText(request.creator, creator_);

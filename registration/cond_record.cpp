@@ -31,3 +31,10 @@ int CreatorPosition(const char* creator) {
   }
   return kNoCreator;
 }
+
+bool IsPimCreator(const char* creator) { return CreatorPosition(creator) != kNoCreator; }
+
+bool IsCurrentCreator(const char* creator) {
+  int position = CreatorPosition(creator);
+  return position != kNoCreator && position < kApplicationCount;
+}

@@ -68,5 +68,7 @@ extern const char* const kPimCreators[kCreatorCount];
 // kNoCreator. Position % 4 is the application index.
 enum { kNoCreator = -1 };
 int CreatorPosition(const char* creator);
+bool IsPimCreator(const char* creator);      // one of the eight
+bool IsCurrentCreator(const char* creator);  // "PAdd", "PDat", "PTod", "PMem"
 
 #endif

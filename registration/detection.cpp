@@ -118,7 +118,9 @@ bool RateConduit(CondRecord* record, const char* library) {
     return true;
   }
   record->status = kStatusInstalled;
-  const CondRecord* registered = GetConduitManager()->FindByCreator(record->creator, true);
+  // No manager (it could not be made) lists nothing: the record counts as not registered.
+  CCondMgr* manager = GetConduitManager();
+  const CondRecord* registered = manager ? manager->FindByCreator(record->creator, true) : nullptr;
   if (registered) {
     char detected[kPathSize];
     char listed[kPathSize];

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include "registry_key.h"
-#include "switching.h"
 
 const char kPilotApplicationKeyFormat[] = "Software\\U.S. Robotics\\Pilot Desktop\\Application%d";
 

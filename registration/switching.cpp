@@ -109,13 +109,6 @@ int InstallConduit(CondRecord* record) {
   return 1;
 }
 
-bool IsPimCreator(const char* creator) { return CreatorPosition(creator) != kNoCreator; }
-
-bool IsCurrentCreator(const char* creator) {
-  int position = CreatorPosition(creator);
-  return position != kNoCreator && position < kApplicationCount;
-}
-
 bool IsPocketMirrorRecord(const CondRecord* record) {
   return record && IsPimCreator(record->creator) &&
          strstr(record->library, kPocketMirrorMarker) != nullptr;

@@ -24,8 +24,6 @@ int RemoveConduit(CondRecord* record);
 // the outcome. Returns 1 and sets the status to 1 when every value was stored, else 0.
 int InstallConduit(CondRecord* record);
 
-bool IsPimCreator(const char* creator);      // one of the eight
-bool IsCurrentCreator(const char* creator);  // "PAdd", "PDat", "PTod", "PMem"
 // A PIM creator whose library path contains "Mirror" (case-sensitive, anywhere).
 bool IsPocketMirrorRecord(const CondRecord* record);
 

@@ -3,7 +3,6 @@
 
 #include <string.h>
 
-#include "cond_data_mgr.h"
 #include "cond_templates.h"
 #include "environment.h"
 #include "settings.h"
@@ -70,16 +69,16 @@ int SelectTemplateRow(const char* creator, const char* setKey, int palmDesktopVe
   return kNoTemplate;
 }
 
-void SelectTemplate(const PWDuoCondDataMgr* manager, const char* setKey, CondRecord* record) {
-  if (!manager || !setKey || !*setKey || !record) return;
+void SelectTemplate(const char* creator, const char* setKey, CondRecord* record) {
+  if (!creator || !setKey || !*setKey || !record) return;
   // Both are read afresh: the user may have changed the vendor or Palm Desktop meanwhile.
   bool outlook = strcmp(setKey, kOutlookSetKey) == 0;
   int syncMode = outlook ? ReadSyncMode() : kVendorPalm;
   bool versioned = outlook || strcmp(setKey, kPalmDesktopSetKey) == 0;
   int version = versioned ? GetPalmDesktopVersion() : -1;
 
-  int row = SelectTemplateRow(manager->Creator(), setKey, version, syncMode);
+  int row = SelectTemplateRow(creator, setKey, version, syncMode);
   if (row != kNoTemplate) CopyTemplate(kConduitTemplates[row], record);
-  CopyText(record->creator, manager->Creator());
+  CopyText(record->creator, creator);
   CopyText(record->setKey, setKey);
 }

@@ -4,8 +4,6 @@
 
 #include "cond_record.h"
 
-class PWDuoCondDataMgr;
-
 enum { kNoTemplate = -1 };
 
 // The template row for a creator and a set key under the given Palm Desktop version and
@@ -13,9 +11,9 @@ enum { kNoTemplate = -1 };
 int SelectTemplateRow(const char* creator, const char* setKey, int palmDesktopVersion,
                       int syncMode);
 
-// Fills the record from the template for the manager's creator and the set key (reading
-// SyncMode and the Palm Desktop version afresh), then stamps the creator and the set key
-// into it. A null or empty set key, or a null record, leaves the record untouched.
-void SelectTemplate(const PWDuoCondDataMgr* manager, const char* setKey, CondRecord* record);
+// Fills the record from the template for the creator and the set key (reading SyncMode
+// and the Palm Desktop version afresh), then stamps the creator and the set key into it.
+// A null creator, a null or empty set key, or a null record leaves the record untouched.
+void SelectTemplate(const char* creator, const char* setKey, CondRecord* record);
 
 #endif

@@ -58,4 +58,9 @@ reg=$WINEPREFIX/drive_c/windows/temp/pw-fonts.reg
   echo '"FontSmoothing"="0"'
 } >"$reg"
 wine regedit /S 'C:\windows\temp\pw-fonts.reg' >/dev/null 2>&1
+# On a 64-bit Windows the product's 32-bit programs read the 32-bit view of HKLM: 32-bit
+# regedit writes the same values there.
+if [ -d "$WINEPREFIX/drive_c/windows/syswow64" ]; then
+  wine 'C:\windows\syswow64\regedit.exe' /S 'C:\windows\temp\pw-fonts.reg' >/dev/null 2>&1
+fi
 rm -f "$reg"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Runs one Windows program under 32-bit Wine in a prefix of its own, cloned from a
-# template prefix, so that parallel test programs never see each other's registry.
+# Runs one Windows program under Wine in a prefix of its own, cloned from a template
+# prefix, so that parallel test programs never see each other's registry.
 #   wine-run.sh PROGRAM.exe [ARGS...]
-# Environment: PW_WINE_ROOT (where the template lives; default build/wine of the
-# project), PW_WINE_SCREEN=1 (run on an Xvfb display instead of the null driver),
-# PW_KEEP_PREFIX=1 (leave the clone behind and print its path).
+# Environment: PW_WINE_ROOT (where the templates live; default build/wine of the
+# project), PW_WINE_ARCH (win32, a 32-bit Windows, the default; win64, a 64-bit Windows
+# where the program runs under WoW64), PW_WINE_SCREEN=1 (run on an Xvfb display instead of
+# the null driver), PW_KEEP_PREFIX=1 (leave the clone behind and print its path),
+# PW_WINE_CLONE=DIR (make the clone there, anew, and leave it behind).
 # Nothing outlives the run: the clone, its wineserver and the Xvfb go when the program ends,
 # on a signal, and also when this script is killed outright (a ctest time-out), through a
 # guard that sees the script's end.
@@ -13,11 +15,21 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=${PW_WINE_ROOT:-$here/../build/wine}
 mkdir -p "$root"
 root=$(cd "$root" && pwd)
-"$here/wine-template.sh" "$root" || exit 1
-template=$root/template
+arch=${PW_WINE_ARCH:-win32}
+"$here/wine-template.sh" "$root" "$arch" || exit 1
+template=$root/template-$arch
 
-clone=$(mktemp -d "$root/run.XXXXXX")
-[ "${PW_KEEP_PREFIX:-0}" = 1 ] && touch "$clone/.keep"
+if [ -n "${PW_WINE_CLONE:-}" ]; then
+  clone=$PW_WINE_CLONE
+  "$here/wine-prefix-clean.sh" "$clone" 7>&- 2>/dev/null
+  rm -rf "$clone"
+  mkdir -p "$clone" || exit 1
+  clone=$(cd "$clone" && pwd)
+  touch "$clone/.keep"
+else
+  clone=$(mktemp -d "$root/run.XXXXXX")
+  [ "${PW_KEEP_PREFIX:-0}" = 1 ] && touch "$clone/.keep"
+fi
 # The guard runs in a session of its own, no child of this script, and waits for the end of
 # a pipe that only this script holds: however the script ends, the guard cleans up after it.
 # Every child started here closes that pipe (7>&-), or it would keep the guard waiting.
@@ -40,6 +52,9 @@ cp -al "$template/." "$clone/"
   xargs -0 -r cp -a --parents --remove-destination -t "$clone") || exit 1
 
 export WINEPREFIX=$clone WINEDEBUG=${WINEDEBUG:--all}
+# The Windows user the template was made for: Wine takes %USERNAME% and %USERPROFILE% from it.
+USER=$(cat "$template/.user") || exit 1
+export USER
 # Start menu entries that programs make (the installer's) stay inside the prefix: no menu
 # entries on the host's desktop.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"

@@ -16,22 +16,13 @@ const char kSuccessCaption[] = "Pairwell Ex Setup";
 
 enum { kDialogOk = 1, kDialogCancelled = 0, kHandled = 1, kNotHandled = 0 };
 
-// The vendor combo box, one row per item in item order.
-struct VendorChoice {
-  const char* text;
-  int vendor;  // what SyncMode stores for the item
-};
-
-static const VendorChoice kVendorChoices[] = {
-    {"Outlook Conduits", kVendorPalm},
-    {"Chapura PocketMirror", kVendorPocketMirror},
-    {"CompanionLink", kVendorCompanionLink},
-};
-enum { kVendorChoiceCount = sizeof(kVendorChoices) / sizeof(kVendorChoices[0]) };
+// The vendor combo box's items, in the order of kVendorList.
+const char* const kVendorChoices[kVendorListCount] = {"Outlook Conduits",
+                                                      "Chapura PocketMirror", "CompanionLink"};
 
 // Index 0 and 1 as listed; any other selection, none included, stores CompanionLink.
 int VendorOfSelection(LRESULT selection) {
-  if (selection == 0 || selection == 1) return kVendorChoices[selection].vendor;
+  if (selection == 0 || selection == 1) return kVendorList[selection];
   return kVendorCompanionLink;
 }
 
@@ -63,8 +54,8 @@ PWxSetupDlg::~PWxSetupDlg() {
 INT_PTR PWxSetupDlg::OnInitDialog(WPARAM, LPARAM) {
   HWND dialog = Handle();
   HWND combo = GetDlgItem(dialog, IDC_VENDOR);
-  for (const VendorChoice& choice : kVendorChoices) {
-    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice.text));
+  for (const char* choice : kVendorChoices) {
+    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice));
   }
   SendMessageA(combo, CB_SETCURSEL, 0, 0);
 

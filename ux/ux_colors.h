@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
-const COLORREF kPageBlue = RGB(58, 110, 165);         // page background, the skin's page panel
+#include "skin_layout.h"
+
+const COLORREF kPageBlue =  // page background, the skin's page panel
+    RGB(kSkinPageBlueRed, kSkinPageBlueGreen, kSkinPageBlueBlue);
 const COLORREF kTitleYellow = RGB(255, 228, 0);       // page titles
 const COLORREF kTextWhite = RGB(255, 255, 255);       // body text, text buttons
 const COLORREF kHoverYellow = RGB(255, 255, 0);       // hovered button or item, remarks

@@ -58,6 +58,24 @@ class SelectGuard {
   HGDIOBJ previous_;
 };
 
+// A window's device context (GetDC; a null window gives the screen's), released at scope end.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  ~WindowDc() {
+    if (dc_) ReleaseDC(window_, dc_);
+  }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+
+  HDC Get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HWND window_;
+  HDC dc_;  // owned: released to window_
+};
+
 // A memory device context with an existing bitmap selected (the frame draws on its skin);
 // the bitmap stays the caller's.
 class BitmapDc {

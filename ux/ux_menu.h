@@ -1,4 +1,4 @@
-// UxMenu: a Win32 menu that the object owns between Create and Destroy.
+// UxMenu: a Win32 menu that the object owns from Create until Destroy or its own end.
 #ifndef PW_UX_UX_MENU_H
 #define PW_UX_UX_MENU_H
 
@@ -9,8 +9,8 @@ enum UxMenuKind { kMenuBar = 1, kPopupMenu = 2 };
 class UxMenu {
  public:
   UxMenu() : menu_(nullptr) {}
-  // Does not destroy the menu: the owner calls Destroy first.
-  virtual ~UxMenu() {}
+  // Destroys the menu still held: a menu built for one right click goes with its scope.
+  virtual ~UxMenu() { Destroy(); }
   UxMenu(const UxMenu&) = delete;
   UxMenu& operator=(const UxMenu&) = delete;
 
@@ -26,7 +26,7 @@ class UxMenu {
   HMENU Handle() const { return menu_; }
 
  private:
-  HMENU menu_;  // owned between Create and Destroy
+  HMENU menu_;  // owned between Create and Destroy (or the destructor)
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 
+#include "skin_layout.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
 #include "ux_gdi.h"
@@ -21,7 +22,7 @@ UxRender::~UxRender() {
 
 namespace {
 
-enum { kNearWhite = 224 };
+const int kNearWhite = kSkinNearWhite;
 
 bool IsNearWhite(COLORREF c) {
   return GetRValue(c) >= kNearWhite && GetGValue(c) >= kNearWhite && GetBValue(c) >= kNearWhite;
@@ -36,10 +37,10 @@ HRGN BuildSkinRegion(HWND window, HBITMAP skin) {
   if (!region || !skin) return nullptr;
   BITMAP info = {};
   if (!GetObjectA(skin, sizeof(info), &info)) return nullptr;
-  HDC windowDc = GetDC(window);
+  WindowDc windowDc(window);
   bool ok = true;
   {
-    BitmapDc bits(windowDc, skin);
+    BitmapDc bits(windowDc.Get(), skin);
     if (!bits) ok = false;
     for (int y = 0; ok && y < info.bmHeight; ++y) {
       int x = 0;
@@ -55,7 +56,6 @@ HRGN BuildSkinRegion(HWND window, HBITMAP skin) {
       }
     }
   }
-  ReleaseDC(window, windowDc);
   return ok ? region.Release() : nullptr;
 }
 
@@ -172,10 +172,12 @@ HRGN BuildSkinRegionFromBits(HWND window, HBITMAP skin) {
   format.bmiHeader.biPlanes = 1;
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
-  HDC windowDc = GetDC(window);
-  int rows = GetDIBits(windowDc, skin, 0, static_cast<UINT>(height), pixels.get(), &format,
-                       DIB_RGB_COLORS);
-  ReleaseDC(window, windowDc);
+  int rows = 0;
+  {
+    WindowDc windowDc(window);
+    rows = GetDIBits(windowDc.Get(), skin, 0, static_cast<UINT>(height), pixels.get(), &format,
+                     DIB_RGB_COLORS);
+  }
   if (rows != height) return nullptr;
 
   int spans = 0;

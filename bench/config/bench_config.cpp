@@ -19,8 +19,13 @@
 // switch (conduits re-registered, HotSync told to restart) happens once in a PC's life and
 // is not part of the prescribed work; every start measured here takes the same path.
 // For a profile seen from outside it also shows when the program's first window (the
-// start-up progress window) appeared, and what loading the Palm libraries costs.
+// start-up progress window) appeared, and what loading the Palm libraries costs. A second
+// split counts the two start-up calls the sequence also prescribes, InitCommonControlsEx
+// and CoInitialize (each with the loading of its library, which the program's process
+// pays at its start), with the platform work.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <stdio.h>
 #include <string.h>
@@ -33,7 +38,9 @@
 #include "cond_data_mgr.h"
 #include "cond_mgr.h"
 #include "environment.h"
+#include "foreign_window.h"
 #include "palm_libs.h"
+#include "program_launch.h"
 
 namespace {
 
@@ -59,6 +66,10 @@ const char* const kPalmConduits[kApplicationCount] = {
 
 // The ReloadSets rounds of the start-up: the frame's creation and RefreshConduitStates.
 const int kReloadRounds = 2;
+
+// The program's InitCommonControlsEx arguments: structure size and every class it names.
+const DWORD kControlsSize = 8;
+const DWORD kControlClasses = 0x1FF;
 
 double Seconds() {
   static const LARGE_INTEGER frequency = [] {
@@ -92,30 +103,6 @@ std::string ModuleDir() {
   return slash == std::string::npos ? "." : dir.substr(0, slash);
 }
 
-struct WindowSearch {
-  const char* className;
-  const char* title;  // null: any
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK MatchTopLevel(HWND hwnd, LPARAM lParam) {
-  WindowSearch* search = reinterpret_cast<WindowSearch*>(lParam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(hwnd, &owner);
-  if (owner != search->processId) return TRUE;
-  char name[64] = "";
-  GetClassNameA(hwnd, name, sizeof(name));
-  if (lstrcmpA(name, search->className) != 0) return TRUE;
-  if (search->title) {
-    char title[64] = "";
-    GetWindowTextA(hwnd, title, sizeof(title));
-    if (lstrcmpA(title, search->title) != 0) return TRUE;
-  }
-  search->found = hwnd;
-  return FALSE;
-}
-
 BOOL CALLBACK FindPendingPaint(HWND child, LPARAM lParam) {
   if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) {
     *reinterpret_cast<bool*>(lParam) = true;
@@ -132,15 +119,6 @@ bool Painted(HWND hwnd) {
   return !pending;
 }
 
-BOOL CALLBACK FindVisibleTopLevel(HWND hwnd, LPARAM lParam) {
-  WindowSearch* search = reinterpret_cast<WindowSearch*>(lParam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(hwnd, &owner);
-  if (owner != search->processId || !IsWindowVisible(hwnd)) return TRUE;
-  search->found = hwnd;
-  return FALSE;
-}
-
 struct StartTimes {
   double firstWindow;  // seconds until the process showed its first top-level window
   double firstPaint;   // seconds until the end of the first paint of the window sought
@@ -152,19 +130,13 @@ struct StartTimes {
 StartTimes TimeStart(const std::string& program, const std::string& directory,
                      const char* className, const char* title) {
   StartTimes times = {-1.0, -1.0};
-  std::string line = "\"" + program + "\"";
-  std::vector<char> commandLine(line.begin(), line.end());
-  commandLine.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};
   const double start = Seconds();
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      directory.c_str(), &startup, &process)) {
+  if (!LaunchProgram("\"" + program + "\"", directory, "", &process)) {
     fprintf(stderr, "can't start %s (error %lu)\n", program.c_str(), GetLastError());
     return times;
   }
-  WindowSearch search = {className, title, process.dwProcessId, nullptr};
+  HWND found = nullptr;
   // Until the process first waits for input it is left alone but for a look every few
   // milliseconds for its first window: a tight poll would load the Wine server that every
   // registry, file and window call of the program goes through, and so slow the very
@@ -173,42 +145,62 @@ StartTimes TimeStart(const std::string& program, const std::string& directory,
   while (Seconds() - start < kStartTimeoutMs / 1000.0) {
     if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;  // it ended
     if (!idle) idle = WaitForInputIdle(process.hProcess, kIdlePollMs) == 0;
-    if (times.firstWindow < 0) {
-      WindowSearch any = {nullptr, nullptr, process.dwProcessId, nullptr};
-      EnumWindows(FindVisibleTopLevel, reinterpret_cast<LPARAM>(&any));
-      if (any.found) times.firstWindow = Seconds() - start;
+    if (times.firstWindow < 0 && !VisibleTopLevelWindows(process.dwProcessId).empty()) {
+      times.firstWindow = Seconds() - start;
     }
     if (!idle) continue;
-    if (!search.found) EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&search));
-    if (search.found && Painted(search.found)) {
+    if (!found) found = FindTopLevelWindow(process.dwProcessId, className, title);
+    if (found && Painted(found)) {
       DWORD_PTR ignored = 0;
-      if (SendMessageTimeoutA(search.found, WM_NULL, 0, 0, SMTO_NORMAL, kStartTimeoutMs,
-                              &ignored) &&
-          Painted(search.found)) {
+      if (SendMessageTimeoutA(found, WM_NULL, 0, 0, SMTO_NORMAL, kStartTimeoutMs, &ignored) &&
+          Painted(found)) {
         times.firstPaint = Seconds() - start;
         break;
       }
     }
     Sleep(kPollMs);
   }
-  if (search.found) PostMessageA(search.found, WM_CLOSE, 0, 0);
+  if (found) PostMessageA(found, WM_CLOSE, 0, 0);
   if (WaitForSingleObject(process.hProcess, kExitTimeoutMs) != WAIT_OBJECT_0) {
     fprintf(stderr, "%s did not end after WM_CLOSE\n", program.c_str());
     TerminateProcess(process.hProcess, 1);
     WaitForSingleObject(process.hProcess, INFINITE);
   }
-  CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   if (times.firstPaint < 0) fprintf(stderr, "%s: no first paint seen\n", program.c_str());
   return times;
+}
+
+typedef BOOL(WINAPI* InitCommonControlsExFn)(const INITCOMMONCONTROLSEX*);
+typedef HRESULT(WINAPI* CoInitializeFn)(void*);
+typedef void(WINAPI* CoUninitializeFn)(void);
+
+// The program's first two calls, InitCommonControlsEx and CoInitialize, each with the load
+// of its library. Returns the seconds they took, or a negative time when one failed.
+double TimeStartUpCalls() {
+  const double start = Seconds();
+  HMODULE controls = LoadLibraryA("comctl32.dll");
+  HMODULE com = LoadLibraryA("ole32.dll");
+  InitCommonControlsExFn init = controls ? reinterpret_cast<InitCommonControlsExFn>(
+      reinterpret_cast<void*>(GetProcAddress(controls, "InitCommonControlsEx"))) : nullptr;
+  CoInitializeFn coInitialize = com ? reinterpret_cast<CoInitializeFn>(
+      reinterpret_cast<void*>(GetProcAddress(com, "CoInitialize"))) : nullptr;
+  INITCOMMONCONTROLSEX classes = {kControlsSize, kControlClasses};
+  bool ok = init && init(&classes) && coInitialize && coInitialize(nullptr) == S_OK;
+  const double took = Seconds() - start;
+  // Both stay loaded and initialised for the rest of this process, as in the program.
+  return ok ? took : -1.0;
 }
 
 // The loading the start-up sequence prescribes, as the program's process meets it: run in a
 // process of its own whose file sits in the installation directory, so that corvane.ini,
 // the dispatchers beside it and the Palm Desktop directory made current are the program's
 // own, with a fresh conduit manager, fresh managers and the Palm libraries just loaded
-// (their loading is not counted here). Prints the seconds it took.
+// (their loading is not counted here). Prints the seconds it took, the manager's entries
+// and the seconds of the two start-up calls made before it, as the program makes them.
 int MeasurePlatformWorkHere() {
+  const double startUpCalls = TimeStartUpCalls();
+  if (startUpCalls < 0) return 1;
   char palmDir[MAX_PATH] = "";
   FindPalmDesktopDir(palmDir, sizeof(palmDir) - 1);
   SetCurrentDirectoryA(palmDir);
@@ -222,7 +214,7 @@ int MeasurePlatformWorkHere() {
     }
   }
   const double took = Seconds() - start;
-  printf("%.6f %d\n", took, GetConduitManager()->Entries()->Count());
+  printf("%.6f %d %.6f\n", took, GetConduitManager()->Entries()->Count(), startUpCalls);
   DeleteConduitDataManagers();
   DestroyConduitManager();
   UnloadPalmLibraries(kAllPalmLibraries);
@@ -232,15 +224,17 @@ int MeasurePlatformWorkHere() {
 struct WorkTimes {
   double seconds;  // negative when the measurement failed
   int entries;     // what the conduit manager listed
+  double startUpCalls;  // InitCommonControlsEx and CoInitialize with their libraries
 };
 
 // One measurement of the platform work by the copy of this program in the installation
 // directory.
 WorkTimes TimePlatformWork(testbed::SimulatedPc& pc, const std::string& workProgram) {
-  WorkTimes times = {-1.0, 0};
+  WorkTimes times = {-1.0, 0, -1.0};
   std::string output;
   if (pc.Run("\"" + workProgram + "\" " + kPlatformWorkArgument, &output) != 0 ||
-      sscanf(output.c_str(), "%lf %d", &times.seconds, &times.entries) != 2) {
+      sscanf(output.c_str(), "%lf %d %lf", &times.seconds, &times.entries,
+             &times.startUpCalls) != 3) {
     fprintf(stderr, "the platform work was not measured: %s\n", output.c_str());
     times.seconds = -1.0;
   }
@@ -295,7 +289,7 @@ int main(int argc, char** argv) {
 
   // Interleaved, so that drift (caches, the registry growing, the machine's other work)
   // hits all three alike.
-  std::vector<double> programPaint, programWindow, barePaint, work, ratios;
+  std::vector<double> programPaint, programWindow, barePaint, work, calls, ratios, callsRatios;
   int entries = 0;
   for (int run = 0; run < kStarts; ++run) {
     StartTimes p = TimeStart(program, pc.InstallDir(), kFrameClass, kFrameTitle);
@@ -307,8 +301,10 @@ int main(int argc, char** argv) {
     WorkTimes w = TimePlatformWork(pc, workProgram);
     if (w.seconds < 0) return 1;
     work.push_back(w.seconds);
+    calls.push_back(w.startUpCalls);
     entries = w.entries;
     ratios.push_back(p.firstPaint / (b.firstPaint + work.back()));
+    callsRatios.push_back(p.firstPaint / (b.firstPaint + work.back() + calls.back()));
   }
   printf("conduit manager entries: %d\n", entries);
   std::vector<double> libraries;
@@ -317,6 +313,7 @@ int main(int argc, char** argv) {
   Report("pwlinkex.exe: start to end of first paint", programPaint);
   Report("bare window: start to end of first paint", barePaint);
   Report("platform work: Refresh(17) + 2 x 4 ReloadSets", work);
+  Report("InitCommonControlsEx + CoInitialize", calls);
   Report("(pwlinkex.exe: start to progress window shown)", programWindow);
   Report("(Palm libraries loaded and unloaded)", libraries);
   const double yardstick = Median(barePaint) + Median(work);
@@ -329,5 +326,12 @@ int main(int argc, char** argv) {
   // The same judged run by run: each start against the bare start and the platform work
   // measured next to it, which cancels the machine's drift between runs.
   printf("median of the runs' own ratios: %.2f\n", Median(ratios));
+  // The second split: the two prescribed start-up calls counted with the platform work.
+  const double withCalls = yardstick + Median(calls);
+  printf("start-up / (bare window + platform work + the two start-up calls) = %.2f / %.2f ms"
+         " = %.2f\n", 1000.0 * Median(programPaint), 1000.0 * withCalls,
+         Median(programPaint) / withCalls);
+  printf("the program's own share (start-up less all three): %.2f ms; median of the runs' "
+         "own ratios: %.2f\n", 1000.0 * (Median(programPaint) - withCalls), Median(callsRatios));
   return 0;
 }

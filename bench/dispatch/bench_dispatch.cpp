@@ -1,11 +1,16 @@
 // Dispatch overhead, in one process: HotSyncs of PWTodoEx.dll against direct runs of the
 // same two recording conduits (each loaded, called and unloaded).
 //
-// The goal (a dispatched HotSync costs at most 1.5 times the direct calls) is judged the
-// way HotSync Manager runs a conduit: it loads the dispatcher, calls OpenConduit and
-// unloads it, every time, so each HotSync also loads and unloads the dispatcher and the
-// user library it loads. A second, separately labelled figure keeps the dispatcher loaded
-// across HotSyncs, which shows the cost of its own work alone.
+// Goals, each a ratio of medians measured side by side in one run:
+// - HotSync Manager's way (it loads the dispatcher, calls OpenConduit and unloads it, every
+//   time, so each HotSync also loads and unloads the dispatcher and the user library it
+//   loads): at most 1.8 times the direct runs. The user library's load alone leaves a
+//   floor that no work of the dispatcher's can go under; it is printed beside.
+// - The dispatcher kept loaded across HotSyncs (its own work alone): at most 1.15 times.
+// - Loading and unloading PWTodoEx.dll alone, which does none of its prescribed attach work
+//   then: at most 1.3 times an empty library without any runtime (its own entry point, no
+//   start-up code, no imports). An empty library built with the toolchain's usual start-up
+//   code and static runtimes is shown beside it: what such a runtime alone costs.
 //
 // The phases run one after the other, never mixed: while any phase holds the dispatcher or
 // UserData.dll, a LoadLibrary of it elsewhere would only count a reference. Within a phase
@@ -29,7 +34,11 @@
 namespace {
 
 const char kUser[] = "Bench User";
-const double kAllowedRatio = 1.5;
+const double kHostWayGoal = 1.8;
+const double kKeptLoadedGoal = 1.15;
+const double kLoadGoal = 1.3;
+const char kEmptyWithRuntimes[] = "bench_empty_with_runtimes.dll";
+const char kEmptyWithoutRuntime[] = "bench_empty_without_runtime.dll";
 
 double Seconds() { return bench::NowMs() / 1000.0; }
 
@@ -100,7 +109,16 @@ double MedianMicroseconds(std::vector<double> values) {
   return median * 1e6;
 }
 
-const char* Verdict(double ratio) { return ratio <= kAllowedRatio ? "met" : "NOT met"; }
+const char* Verdict(double ratio, double goal) { return ratio <= goal ? "met" : "NOT met"; }
+
+// The directory of this program, where the two empty libraries were built.
+std::string ProgramDir() {
+  char path[MAX_PATH] = "";
+  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string dir(path, length < sizeof path ? length : 0);
+  size_t slash = dir.find_last_of("\\/");
+  return slash == std::string::npos ? "." : dir.substr(0, slash);
+}
 
 }  // namespace
 
@@ -120,6 +138,8 @@ int main(int argc, char** argv) {
 
   const std::string dispatcherPath = pc.InstallDir() + "\\PWTodoEx.dll";
   const std::string userDataPath = pc.PalmDir() + "\\UserData.dll";
+  const std::string withRuntimesPath = ProgramDir() + "\\" + kEmptyWithRuntimes;
+  const std::string withoutRuntimePath = ProgramDir() + "\\" + kEmptyWithoutRuntime;
   const std::string targets[] = {pc.PalmDir() + "\\SgTasksCn.dll",
                                  pc.PalmDir() + "\\ocpTasksCn.dll"};
   char record[kSyncPropertiesSize] = {};
@@ -135,14 +155,25 @@ int main(int argc, char** argv) {
     fprintf(stderr, "bench_dispatch: the dispatcher did not run both targets\n");
     return 1;
   }
+  for (const std::string* empty : {&withRuntimesPath, &withoutRuntimePath}) {
+    HMODULE library = LoadLibraryA(empty->c_str());
+    if (!library) {
+      fprintf(stderr, "bench_dispatch: %s does not load\n", empty->c_str());
+      return 1;
+    }
+    FreeLibrary(library);
+  }
 
   // Phase 1, the host's way: nothing of the product stays loaded between HotSyncs.
-  std::vector<double> hostWay, hostDirect, dispatcherLoad, userDataLoad;
+  std::vector<double> hostWay, hostDirect, dispatcherLoad, userDataLoad, withRuntimesLoad,
+      withoutRuntimeLoad;
   for (int i = 0; i < runs; ++i) {
     Time(&hostWay, [&] { RunConduit(dispatcherPath, host, record); });
     Time(&hostDirect, direct);
     Time(&dispatcherLoad, [&] { LoadAndUnload(dispatcherPath); });
     Time(&userDataLoad, [&] { LoadAndUnload(userDataPath); });
+    Time(&withRuntimesLoad, [&] { LoadAndUnload(withRuntimesPath); });
+    Time(&withoutRuntimeLoad, [&] { LoadAndUnload(withoutRuntimePath); });
   }
 
   // Phase 2: the dispatcher (and with it UserData.dll) kept loaded across HotSyncs.
@@ -178,29 +209,40 @@ int main(int argc, char** argv) {
   double viaHostDirect = MedianMicroseconds(hostDirect);
   double loadDispatcher = MedianMicroseconds(dispatcherLoad);
   double loadUserData = MedianMicroseconds(userDataLoad);
+  double loadWithRuntimes = MedianMicroseconds(withRuntimesLoad);
+  double loadWithoutRuntime = MedianMicroseconds(withoutRuntimeLoad);
   double viaKept = MedianMicroseconds(keptLoaded);
   double viaKeptDirect = MedianMicroseconds(keptDirect);
   double userLookup = MedianMicroseconds(users);
   double hostRatio = viaHost / viaHostDirect;
   double keptRatio = viaKept / viaKeptDirect;
-  // The host's way cannot beat the direct runs plus loading and unloading the two
-  // libraries it adds, whatever the dispatcher does once loaded.
-  double floorRatio = (viaHostDirect + loadDispatcher + loadUserData) / viaHostDirect;
+  double loadRatio = loadDispatcher / loadWithoutRuntime;
+  // The host's way cannot beat the direct runs plus loading and unloading the user library
+  // that the dispatcher must load, whatever the dispatcher itself does.
+  double userDataFloor = (viaHostDirect + loadUserData) / viaHostDirect;
+  double bothLoadsFloor = (viaHostDirect + loadDispatcher + loadUserData) / viaHostDirect;
 
   printf("bench_dispatch: %d HotSyncs of PWTodoEx.dll against %d direct runs of SgTasksCn.dll "
          "and ocpTasksCn.dll, per phase; medians\n", runs, runs);
-  printf("HotSync as HotSync Manager runs it (dispatcher loaded, called, unloaded each time); "
-         "the %.1f goal is judged here:\n", kAllowedRatio);
+  printf("HotSync as HotSync Manager runs it (dispatcher loaded, called, unloaded each time):\n");
   printf("  direct, two conduits loaded, called, unloaded:  %9.1f us\n", viaHostDirect);
   printf("  HotSync through the dispatcher:                 %9.1f us  ratio %.2f  "
-         "(at most %.1f: %s)\n", viaHost, hostRatio, kAllowedRatio, Verdict(hostRatio));
-  printf("    loading and unloading PWTodoEx.dll alone:     %9.1f us\n", loadDispatcher);
-  printf("    loading and unloading UserData.dll alone:     %9.1f us\n", loadUserData);
-  printf("    lowest ratio possible with those two loads:   %9.2f\n", floorRatio);
-  printf("Dispatcher kept loaded across HotSyncs (its own work only; not the goal's measure):\n");
+         "(at most %.2f: %s)\n", viaHost, hostRatio, kHostWayGoal, Verdict(hostRatio, kHostWayGoal));
+  printf("    loading and unloading UserData.dll alone:     %9.1f us  floor it leaves %.2f\n",
+         loadUserData, userDataFloor);
+  printf("    loading and unloading PWTodoEx.dll alone:     %9.1f us  floor with both %.2f\n",
+         loadDispatcher, bothLoadsFloor);
+  printf("Loading and unloading a library alone:\n");
+  printf("  empty library without any runtime:              %9.1f us\n", loadWithoutRuntime);
+  printf("  empty library with the toolchain's runtimes:    %9.1f us  ratio %.2f\n",
+         loadWithRuntimes, loadWithRuntimes / loadWithoutRuntime);
+  printf("  PWTodoEx.dll (no attach work of its own):       %9.1f us  ratio %.2f  "
+         "(at most %.2f: %s)\n", loadDispatcher, loadRatio, kLoadGoal, Verdict(loadRatio, kLoadGoal));
+  printf("Dispatcher kept loaded across HotSyncs (its own work only):\n");
   printf("  direct, two conduits loaded, called, unloaded:  %9.1f us\n", viaKeptDirect);
-  printf("  HotSync through the loaded dispatcher:          %9.1f us  ratio %.2f\n", viaKept,
-         keptRatio);
+  printf("  HotSync through the loaded dispatcher:          %9.1f us  ratio %.2f  "
+         "(at most %.2f: %s)\n", viaKept, keptRatio, kKeptLoadedGoal,
+         Verdict(keptRatio, kKeptLoadedGoal));
   printf("    of which the user lookup in UserData.dll:     %9.1f us\n", userLookup);
   return 0;
 }

@@ -99,4 +99,50 @@ TEST_F(ActivityLog, UnopenableFileLosesTheLineSilently) {
   EXPECT_TRUE(std::regex_match(Log(), std::regex(expected))) << Log();
 }
 
+// Within a session the file stays open, yet every line is in it as soon as it is written;
+// a reader is not locked out, and the file is closed again at the session's end.
+TEST_F(ActivityLog, SessionLinesAreInTheFileAtOnce) {
+  {
+    ActivityLogSession session;
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path_.c_str()));  // nothing written yet
+    WriteActivityLine("one");
+    std::string expected = std::string("^") + kStamp + " - one\r\n$";
+    EXPECT_TRUE(std::regex_match(Log(), std::regex(expected))) << Log();
+    {
+      ActivityLogSession nested;  // the outer session keeps the file
+      WriteActivityLine("two");
+    }
+    WriteActivityLine("three");
+    expected = std::string("^") + kStamp + " - one\r\n" + kStamp + " - two\r\n" + kStamp +
+               " - three\r\n$";
+    EXPECT_TRUE(std::regex_match(Log(), std::regex(expected))) << Log();
+  }
+  // Closed: the file can be removed and a line outside any session makes it anew.
+  ASSERT_TRUE(DeleteFileA(path_.c_str()));
+  WriteActivityLine("after");
+  EXPECT_TRUE(std::regex_match(Log(), std::regex(std::string("^") + kStamp + " - after\r\n$")))
+      << Log();
+}
+
+TEST_F(ActivityLog, SessionRetriesAnUnopenableFileAtEachLine) {
+  ActivityLogSession session;
+  ASSERT_TRUE(CreateDirectoryA(path_.c_str(), nullptr));
+  WriteActivityLine("lost");
+  RemoveDirectoryA(path_.c_str());
+  WriteActivityLine("kept");
+  EXPECT_TRUE(std::regex_match(Log(), std::regex(std::string("^") + kStamp + " - kept\r\n$")))
+      << Log();
+}
+
+TEST_F(ActivityLog, OverlongMessageIsCutButEndsItsLine) {
+  WriteActivityLine(std::string(3000, 'm').c_str());
+  WriteActivityLine("next");
+  std::string log = Log();
+  size_t end = log.find("\r\n");
+  ASSERT_NE(std::string::npos, end);
+  EXPECT_EQ('m', log[end - 1]);
+  EXPECT_TRUE(std::regex_match(log.substr(end + 2), std::regex(std::string("^") + kStamp + " - next\r\n$")))
+      << log;
+}
+
 }  // namespace

@@ -77,6 +77,10 @@ class HotSync : public ::testing::Test {
     std::string output;
     int rc = pc_->RunHotSync(user, instance.creator, &output);
     EXPECT_EQ(0, rc) << output;
+    return Ran();
+  }
+  // The conduits that ran since the journal was last cleared, in order.
+  std::vector<JournalEntry> Ran() const {
     std::vector<JournalEntry> entries;
     for (const std::string& line : pc_->Journal()) entries.push_back(Parse(line));
     return entries;
@@ -393,6 +397,29 @@ TEST_F(HotSync, FailingOrMissingTargetIsReportedAndTheOtherRuns) {
   pc_->UseConduitVariant(outlook, "fail");
   EXPECT_EQ((std::vector<std::string>{"ocpTasksCn.dll", "SgTasksCn.dll"}), Conduits(Sync()));
   ExpectLog(RunBlock(Tasks(), Line("Outlook Tasks conduit \"" + outlook + "\" returned 1.")));
+}
+
+// The log's lines are in the file before each target runs: a target that takes HotSync
+// down leaves "Started." and its own detail line behind.
+TEST_F(HotSync, LinesBeforeATargetThatEndsHotSyncAreInTheLog) {
+  MakePc();
+  RegisterDispatcher(Tasks());
+  pc_->SetSetting("PWWOption", "EnableDetailLog", "1");
+  std::string palm = pc_->PalmDir() + "\\SgTasksCn.dll";
+  pc_->UseConduitVariant(palm, "crash");
+  pc_->ClearJournal();
+  std::string output;
+  EXPECT_NE(0, pc_->RunHotSync(kUser, Tasks().creator, &output));
+  EXPECT_EQ((std::vector<std::string>{"SgTasksCn.dll"}), Conduits(Ran()));
+  ExpectLog(Line("Pairwell Ex Tasks Started.") +
+            Detail("Synchronize Palm Desktop Tasks with Conduit \"" + palm + "\" (1)."));
+
+  // The next HotSync appends after those lines, its own block complete.
+  pc_->UseConduitVariant(palm, "fail");
+  Sync();
+  std::string log = Log();
+  EXPECT_NE(std::string::npos, log.find("(1).\r\n[")) << log;
+  EXPECT_NE(std::string::npos, log.find("OK Pairwell Ex Tasks.\r\n\r\n")) << log;
 }
 
 TEST_F(HotSync, UnopenableLogLosesLinesButConduitsRun) {

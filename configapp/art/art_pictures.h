@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "art_files.h"
+#include "skin_layout.h"
 
 namespace art {
 
-const int kSkinWidth = 640, kSkinHeight = 365;
 const int kLogoSize = 160;
 const int kCursorHotX = 12, kCursorHotY = 5;
 

@@ -1,7 +1,6 @@
 # The configuration program's pictures (icon 102, cursor 103, logo 104, skin 105), drawn at
 # build time by make_config_art on the build machine. Sets PW_CONFIG_ART_RC, the resource
 # script to add to the program's sources.
-find_program(PW_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
 set(PW_CONFIG_ART_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(PW_CONFIG_ART_OUT ${CMAKE_CURRENT_BINARY_DIR}/art)
 set(PW_CONFIG_ART_GENERATOR ${CMAKE_CURRENT_BINARY_DIR}/make_config_art)
@@ -17,18 +16,19 @@ set(PW_CONFIG_ART_HEADERS
   ${PW_CONFIG_ART_DIR}/art_files.h
   ${PW_CONFIG_ART_DIR}/art_palette.h
   ${PW_CONFIG_ART_DIR}/art_pictures.h
-  ${PW_CONFIG_ART_DIR}/art_raster.h)
+  ${PW_CONFIG_ART_DIR}/art_raster.h
+  ${PROJECT_SOURCE_DIR}/ux/skin_layout.h)
 set(PW_CONFIG_ART_FILES
   ${PW_CONFIG_ART_OUT}/program.ico
   ${PW_CONFIG_ART_OUT}/hand.cur
   ${PW_CONFIG_ART_OUT}/logo.bmp
   ${PW_CONFIG_ART_OUT}/skin.bmp)
 
-add_custom_command(OUTPUT ${PW_CONFIG_ART_GENERATOR}
-  COMMAND ${PW_HOST_CXX} -std=c++17 -O1 -o ${PW_CONFIG_ART_GENERATOR} ${PW_CONFIG_ART_SOURCES}
-  DEPENDS ${PW_CONFIG_ART_SOURCES} ${PW_CONFIG_ART_HEADERS}
-  COMMENT "Building the configuration program's picture generator for the build machine"
-  VERBATIM)
+pw_host_program(${PW_CONFIG_ART_GENERATOR}
+  SOURCES ${PW_CONFIG_ART_SOURCES}
+  HEADERS ${PW_CONFIG_ART_HEADERS}
+  INCLUDES ${PROJECT_SOURCE_DIR}/ux
+  COMMENT "Building the configuration program's picture generator for the build machine")
 add_custom_command(OUTPUT ${PW_CONFIG_ART_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PW_CONFIG_ART_OUT}
   COMMAND ${PW_CONFIG_ART_GENERATOR} ${PW_CONFIG_ART_OUT}

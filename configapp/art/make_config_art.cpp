@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
                                     art::kCursorHotY)},
       {"logo.bmp", art::WriteBmp8(folder + "logo.bmp", art::kLogoSize, art::kLogoSize, logo,
                                   logoPalette)},
-      {"skin.bmp", art::WriteBmp24(folder + "skin.bmp", art::kSkinWidth, art::kSkinHeight,
+      {"skin.bmp", art::WriteBmp24(folder + "skin.bmp", kSkinWidth, kSkinHeight,
                                    art::DrawSkin())},
   };
   bool ok = true;

@@ -16,13 +16,16 @@ struct Box {
 
 // The outline: the frame shows the top-left 636 x 358 pixels, the device fills
 // columns 4 to 632 and rows 4 to 357 of it.
-const Box kDevice = {4, 4, 633, 358};
+const Box kDevice = {4, 4, kSkinShownWidth - 3.0, kSkinShownHeight};
 const double kDeviceRadius = 30;
 // Panels the frame and the pages paint over; the skin holds them exactly.
-const Box kNavigationPanel = {31, 45, 164, 317};
-const Box kPagePanel = {186, 48, 578, 311};
+Box BoxOf(const SkinBox& b) {
+  return {1.0 * b.left, 1.0 * b.top, 1.0 * b.right, 1.0 * b.bottom};
+}
+const Box kNavigationPanel = BoxOf(kSkinNavigationPanel);
+const Box kPagePanel = BoxOf(kSkinPagePanel);
 const Rgb kNavigationBlack = {0, 0, 0};
-const Rgb kPageBlue = {58, 110, 165};
+const Rgb kPageBlue = {kSkinPageBlueRed, kSkinPageBlueGreen, kSkinPageBlueBlue};
 // The dark glass both panels sit in, and its recess in the bezel.
 const Box kGlass = {25, 39, 584, 319};
 const double kGlassRadius = 5;
@@ -170,9 +173,9 @@ void FillExactly(std::vector<Pixel>& pixels, const Box& box, const Rgb& colour) 
   }
 }
 
-// The cut-out skips pixels whose three channels are all 224 or more; the device's own
-// pixels keep at least one channel below that.
-const int kNearWhite = 224;
+// The cut-out skips near-white pixels; the device's own pixels keep at least one channel
+// below that.
+const int kNearWhite = kSkinNearWhite;
 
 int Lowest(const Pixel& p) {
   int lowest = p.r < p.g ? p.r : p.g;

@@ -131,18 +131,18 @@ const Panel kPanels[] = {
 };
 
 TEST_F(ConfigArt, SkinIs640By365At24BitsAndLoads) {
-  BitmapData skin = Bitmap(kSkinBitmapId);
+  BitmapData skin = Bitmap(IDB_SKIN);
   ASSERT_TRUE(skin.Valid());
   EXPECT_EQ(kSkinWidth, skin.Width());
   EXPECT_EQ(kSkinHeight, skin.Height());
   EXPECT_EQ(24, skin.BitCount());
-  SIZE loaded = LoadedBitmapSize(program_.Module(), kSkinBitmapId);
+  SIZE loaded = LoadedBitmapSize(program_.Module(), IDB_SKIN);
   EXPECT_EQ(kSkinWidth, loaded.cx);
   EXPECT_EQ(kSkinHeight, loaded.cy);
 }
 
 TEST_F(ConfigArt, SkinPanelsHoldTheirColoursAtCornersAndCentre) {
-  BitmapData skin = Bitmap(kSkinBitmapId);
+  BitmapData skin = Bitmap(IDB_SKIN);
   ASSERT_TRUE(skin.Valid());
   ASSERT_EQ(kSkinWidth, skin.Width());
   for (const Panel& p : kPanels) {
@@ -162,7 +162,7 @@ TEST_F(ConfigArt, SkinPanelsHoldTheirColoursAtCornersAndCentre) {
 }
 
 TEST_F(ConfigArt, SkinIsPureWhiteAroundTheDevice) {
-  BitmapData skin = Bitmap(kSkinBitmapId);
+  BitmapData skin = Bitmap(IDB_SKIN);
   ASSERT_TRUE(skin.Valid());
   ASSERT_EQ(kSkinWidth, skin.Width());
   ASSERT_EQ(kSkinHeight, skin.Height());
@@ -186,7 +186,7 @@ TEST_F(ConfigArt, SkinIsPureWhiteAroundTheDevice) {
 // that is not near white to the first pure white one) never opens a hole in the device or
 // starts a second span in it.
 TEST_F(ConfigArt, SkinHasNoWhiteInsideTheDeviceAndOneCutOutSpanPerRow) {
-  BitmapData skin = Bitmap(kSkinBitmapId);
+  BitmapData skin = Bitmap(IDB_SKIN);
   ASSERT_TRUE(skin.Valid());
   ASSERT_EQ(kSkinWidth, skin.Width());
   ASSERT_EQ(kSkinHeight, skin.Height());
@@ -238,7 +238,7 @@ double Luminance(const Rgb& c) {
 }
 
 TEST_F(ConfigArt, FooterTextInNavyReadsOnTheBezel) {
-  BitmapData skin = Bitmap(kSkinBitmapId);
+  BitmapData skin = Bitmap(IDB_SKIN);
   ASSERT_TRUE(skin.Valid());
   ASSERT_EQ(kSkinWidth, skin.Width());
   const Rgb navy = {0, 0, 128};
@@ -256,7 +256,7 @@ TEST_F(ConfigArt, FooterTextInNavyReadsOnTheBezel) {
 }
 
 TEST_F(ConfigArt, LogoIsFlatBlueOutsideItsDrawingInRows46To123) {
-  BitmapData logo = Bitmap(kLogoBitmapId);
+  BitmapData logo = Bitmap(IDB_LOGO);
   ASSERT_TRUE(logo.Valid());
   EXPECT_EQ(160, logo.Width());
   ASSERT_EQ(160, logo.Height());
@@ -272,7 +272,7 @@ TEST_F(ConfigArt, LogoIsFlatBlueOutsideItsDrawingInRows46To123) {
   }
   EXPECT_EQ(46, firstDrawn);
   EXPECT_EQ(123, lastDrawn);
-  SIZE loaded = LoadedBitmapSize(program_.Module(), kLogoBitmapId);
+  SIZE loaded = LoadedBitmapSize(program_.Module(), IDB_LOGO);
   EXPECT_EQ(160, loaded.cx);
   EXPECT_EQ(160, loaded.cy);
 }
@@ -328,12 +328,12 @@ std::vector<GroupEntry> GroupEntries(const std::string& group) {
 
 TEST_F(ConfigArt, HandCursorIs32By32WithItsHotSpotOnTheFingertip) {
   std::vector<GroupEntry> entries =
-      GroupEntries(program_.Find(reinterpret_cast<const char*>(RT_GROUP_CURSOR), kHandCursorId));
+      GroupEntries(program_.Find(reinterpret_cast<const char*>(RT_GROUP_CURSOR), IDR_HAND_CURSOR));
   ASSERT_EQ(1u, entries.size());
   EXPECT_EQ(32, entries[0].width);
   EXPECT_EQ(64, entries[0].height);  // the colour half and the mask
 
-  IconFacts facts = Facts(LoadCursorA(program_.Module(), MAKEINTRESOURCEA(kHandCursorId)));
+  IconFacts facts = Facts(LoadCursorA(program_.Module(), MAKEINTRESOURCEA(IDR_HAND_CURSOR)));
   ASSERT_TRUE(facts.loaded);
   EXPECT_FALSE(facts.isIcon);
   EXPECT_EQ(32, facts.width);
@@ -359,7 +359,7 @@ TEST_F(ConfigArt, HandCursorIs32By32WithItsHotSpotOnTheFingertip) {
 
 TEST_F(ConfigArt, ProgramIconIs32By32WithAn8BitImage) {
   std::vector<GroupEntry> entries =
-      GroupEntries(program_.Find(reinterpret_cast<const char*>(RT_GROUP_ICON), kProgramIconId));
+      GroupEntries(program_.Find(reinterpret_cast<const char*>(RT_GROUP_ICON), IDI_PROGRAM));
   ASSERT_FALSE(entries.empty());
   bool eightBits = false;
   for (const GroupEntry& entry : entries) {
@@ -370,7 +370,7 @@ TEST_F(ConfigArt, ProgramIconIs32By32WithAn8BitImage) {
   }
   EXPECT_TRUE(eightBits);
 
-  IconFacts facts = Facts(LoadIconA(program_.Module(), MAKEINTRESOURCEA(kProgramIconId)));
+  IconFacts facts = Facts(LoadIconA(program_.Module(), MAKEINTRESOURCEA(IDI_PROGRAM)));
   ASSERT_TRUE(facts.loaded);
   EXPECT_TRUE(facts.isIcon);
   EXPECT_EQ(32, facts.width);
@@ -380,7 +380,7 @@ TEST_F(ConfigArt, ProgramIconIs32By32WithAn8BitImage) {
 // Escape exits (2) and F1 opens the help (40001), both virtual keys that do not invert.
 TEST_F(ConfigArt, AcceleratorsAreEscapeAndF1AsVirtualKeysWithoutInvert) {
   std::string table = program_.Find(reinterpret_cast<const char*>(RT_ACCELERATOR),
-                                    kAcceleratorsId);
+                                    IDR_ACCELERATORS);
   struct Entry {  // as stored: flags, key, command, padding
     uint16_t flags, key, command, padding;
   };

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "pww_config_table.h"
-#include "pww_grid_paint.h"
+#include "pww_grid.h"
 #include "pww_switch_table.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "temp_folder.h"
 #include "text_lines.h"
 
 namespace optionstest {
@@ -27,7 +28,11 @@ const char* const kDataFolders[4] = {"address", "datebook", "todo", "memopad"};
 
 const char kLogType[] = "PairwellTestLogFile";
 
-std::string RecorderPath() { return FromUnixPath(PW_SHELL_OPEN_RECORDER_PATH); }
+std::string BuiltRecorderPath() { return FromUnixPath(PW_SHELL_OPEN_RECORDER_PATH); }
+
+// The association names a copy in the prefix's temporary folder: the recorder notes beside
+// itself, and the same test runs in the other Windows at the same time.
+std::string RecorderPath() { return TempFolder::SystemTemp() + "\\shell_open_recorder.exe"; }
 
 std::string OpensFile() {
   std::string recorder = RecorderPath();
@@ -139,6 +144,7 @@ std::vector<std::vector<std::string>> ToolRuns(const testbed::SimulatedPc& pc) {
 
 LogAssociation::LogAssociation() {
   DeleteFileA(OpensFile().c_str());
+  CopyFileA(BuiltRecorderPath().c_str(), RecorderPath().c_str(), FALSE);
   SetClassesValue(".log", kLogType);
   SetClassesValue(std::string(kLogType) + "\\shell\\open\\command",
                   "\"" + RecorderPath() + "\" \"%1\"");
@@ -151,6 +157,7 @@ LogAssociation::~LogAssociation() {
   RegDeleteKeyA(HKEY_CLASSES_ROOT, kLogType);
   RegDeleteKeyA(HKEY_CLASSES_ROOT, ".log");
   DeleteFileA(OpensFile().c_str());
+  DeleteFileA(RecorderPath().c_str());
 }
 
 std::vector<std::string> LogAssociation::Opened(unsigned long timeoutMs) const {

@@ -174,31 +174,13 @@ void PostKey(HWND hwnd, WORD key) {
   PostMessageA(hwnd, WM_KEYUP, key, 1 | (scan << 16) | 0xC0000000u);
 }
 
-struct MenuSearch {
-  DWORD threadId;
-  HWND found;
-};
-
-BOOL CALLBACK FindMenuWindow(HWND hwnd, LPARAM parameter) {
-  MenuSearch* search = reinterpret_cast<MenuSearch*>(parameter);
-  if (GetWindowThreadProcessId(hwnd, nullptr) == search->threadId && IsWindowVisible(hwnd) &&
-      ClassOf(hwnd) == kMenuClass) {
-    search->found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND FindMenu(DWORD threadId) {
-  MenuSearch search = {threadId, nullptr};
-  EnumWindows(FindMenuWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
+// The program's popup menu window: it lives in the program's only thread.
+HWND FindMenu(DWORD processId) { return FindTopLevelWindow(processId, kMenuClass, nullptr); }
 
 HWND WaitMenu(const DriverSession& session, unsigned long timeoutMs, bool open) {
   DWORD start = GetTickCount();
   for (;;) {
-    HWND menu = FindMenu(session.threadId);
+    HWND menu = FindMenu(session.processId);
     if ((menu != nullptr) == open) return menu;
     if (GetTickCount() - start >= timeoutMs) return menu;
     if (WaitForSingleObject(session.process, kPollMs) == WAIT_OBJECT_0) return nullptr;

@@ -30,25 +30,6 @@ bool ParsePair(const std::string& text, long* x, long* y) {
   return ParseNumber(text.substr(0, comma), x) && ParseNumber(text.substr(comma + 1), y);
 }
 
-struct FrameSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindFrameWindow(HWND hwnd, LPARAM parameter) {
-  FrameSearch* search = reinterpret_cast<FrameSearch*>(parameter);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(hwnd, &processId);
-  if (processId != search->processId || !IsWindowVisible(hwnd)) return TRUE;
-  char className[kClassSize] = "";
-  GetClassNameA(hwnd, className, sizeof(className));
-  if (lstrcmpA(className, kFrameClass) == 0 && WindowText(hwnd) == kFrameTitle) {
-    search->found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 }  // namespace
 
 std::string Hex(unsigned long value) {
@@ -58,9 +39,7 @@ std::string Hex(unsigned long value) {
 }
 
 HWND FindFrame(DWORD processId) {
-  FrameSearch search = {processId, nullptr};
-  EnumWindows(FindFrameWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return FindTopLevelWindow(processId, kFrameClass, kFrameTitle);
 }
 
 HWND CurrentPage(const DriverSession& session) {

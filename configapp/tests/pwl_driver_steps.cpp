@@ -7,6 +7,7 @@
 
 #include "command_line.h"
 #include "foreign_window.h"
+#include "program_launch.h"
 #include "png_writer.h"
 #include "pwl_driver_input.h"
 #include "window_capture.h"
@@ -103,27 +104,13 @@ POINT ClientToWindow(HWND hwnd, POINT point) {
   return point;
 }
 
-struct TopLevelSearch {
-  DWORD processId;
-  std::string name;  // empty: every window
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectTopLevel(HWND hwnd, LPARAM parameter) {
-  TopLevelSearch* search = reinterpret_cast<TopLevelSearch*>(parameter);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(hwnd, &processId);
-  if (processId != search->processId || !IsWindowVisible(hwnd)) return TRUE;
-  if (search->name.empty() || WindowText(hwnd) == search->name || ClassOf(hwnd) == search->name) {
-    search->found.push_back(hwnd);
-  }
-  return TRUE;
-}
-
+// Every visible one of the process, or those whose text or class is `name`.
 std::vector<HWND> TopLevelWindows(DWORD processId, const std::string& name) {
-  TopLevelSearch search = {processId, name, {}};
-  EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  std::vector<HWND> found;
+  for (HWND hwnd : VisibleTopLevelWindows(processId)) {
+    if (name.empty() || WindowText(hwnd) == name || ClassOf(hwnd) == name) found.push_back(hwnd);
+  }
+  return found;
 }
 
 void ReportWindow(const char* label, HWND hwnd) {
@@ -574,17 +561,11 @@ bool StepWindows(DriverSession& session, const Args&, size_t*) {
 void StartSecond(DriverSession& session, const std::string* argument) {
   std::string line = testbed::QuoteArgument(session.program);
   if (argument) line += " " + testbed::QuoteArgument(*argument);
-  std::vector<char> buffer(line.begin(), line.end());
-  buffer.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
   PROCESS_INFORMATION started = {};
-  if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &started)) {
+  if (!LaunchProgram(line, "", "", &started)) {
     Say("second: failed, error %lu", GetLastError());
     return;
   }
-  CloseHandle(started.hThread);
   size_t windowsSeen = 0;
   DWORD start = GetTickCount();
   bool ended = false;

@@ -9,7 +9,7 @@
 
 #include "config_test_support.h"
 #include "simulated_pc.h"
-#include "unix_path.h"
+#include "screenshot_files.h"
 
 namespace {
 
@@ -21,13 +21,14 @@ const char* const kPalmFiles[4] = {"SgContactsCn.dll", "SgCalendarCn.dll", "SgTa
 const char* const kDataFolders[4] = {"address", "datebook", "todo", "memopad"};
 
 std::string Shot(const char* name) {
-  return WindowsPathFromUnix(PW_SCREENSHOT_DIR) + "\\" + name;
+  return testbed::ScreenshotFolder(PW_SCREENSHOT_DIR) + "\\" + name;
 }
 
 void PreparePc(testbed::SimulatedPc& pc) {
   pc.InstallPalmDesktop("4.1.4");
-  pc.AddUser(1001, "Alice");
-  pc.AddUser(1002, "Bob");
+  // HotSync users as a household names them.
+  pc.AddUser(1001, "Anna Berger");
+  pc.AddUser(1002, "Tom Berger");
   for (int i = 0; i < 4; ++i) {
     testbed::Registration r;
     r.creator = kCreators[i];

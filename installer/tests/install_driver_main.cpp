@@ -72,19 +72,6 @@ std::string CommandLine(const Options& options) {
   return line;
 }
 
-struct Windows {
-  std::vector<HWND> dialogs;  // visible top-level dialogs, topmost first
-};
-
-BOOL CALLBACK Collect(HWND hwnd, LPARAM parameter) {
-  char className[32] = "";
-  GetClassNameA(hwnd, className, sizeof className);
-  if (IsWindowVisible(hwnd) && lstrcmpA(className, kDialogClass) == 0) {
-    reinterpret_cast<Windows*>(parameter)->dialogs.push_back(hwnd);
-  }
-  return TRUE;
-}
-
 bool IsMessageBox(HWND dialog) { return GetDlgItem(dialog, kMessageBoxTextId) != nullptr; }
 
 bool IsWizard(HWND dialog) {
@@ -140,17 +127,17 @@ class Driver {
 
   // One look at the screen; true when something was done.
   bool Step() {
-    Windows windows;
-    EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+    // Every process's: the installer starts the setup program and waits for it.
+    const std::vector<HWND> dialogs = VisibleTopLevelWindows(0, kDialogClass);
     // Message boxes and the setup dialog first: they sit above the wizard that waits for them.
     // The setup dialog's labels have the message box text's id too: it goes by its title.
-    for (HWND dialog : windows.dialogs) {
+    for (HWND dialog : dialogs) {
       if (WindowText(dialog) != kSetupDialogTitle && IsMessageBox(dialog)) return AnswerBox(dialog);
     }
-    for (HWND dialog : windows.dialogs) {
+    for (HWND dialog : dialogs) {
       if (WindowText(dialog) == kSetupDialogTitle) return DriveSetup(dialog);
     }
-    for (HWND dialog : windows.dialogs) {
+    for (HWND dialog : dialogs) {
       if (IsWizard(dialog)) return DriveWizard(dialog);
     }
     return false;

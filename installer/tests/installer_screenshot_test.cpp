@@ -20,8 +20,10 @@ TEST(InstallerScreenshots, InstallerPagesAndUninstallerConfirmation) {
   installtest::RegisterPalmDesktopConduits(pc);
   std::string dir = testbed::ScreenshotFolder(PW_SCREENSHOT_DIR);
 
-  std::string report =
-      installtest::InstallAsUser(pc, {"--screenshots", dir + "\\installer"});
+  // No /D: the folder page shows the installer's own default folder, the PC's installation
+  // folder.
+  std::string report = installtest::Drive(pc, installtest::InstallerPath(), {},
+                                          {"--target", "2", "--screenshots", dir + "\\installer"});
   EXPECT_NE(std::string::npos, report.find("installer-1.png")) << report;
   EXPECT_NE(std::string::npos, report.find("installer-setup.png")) << report;
   EXPECT_TRUE(testbed::FileExists(pc.InstallDir() + "\\pwlinkex.exe")) << report;

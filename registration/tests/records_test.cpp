@@ -126,7 +126,7 @@ TEST_F(SelectTemplateTest, ReadsThePalmDesktopVersionOfThePc) {
   MakePc("6.0.0");
   PWDuoCondDataMgr manager("PAdd");
   CondRecord record = CondRecord();
-  SelectTemplate(&manager, "PalmDesktopDuo", &record);
+  SelectTemplate(manager.Creator(), "PalmDesktopDuo", &record);
   EXPECT_STREQ("PAdd", record.creator);
   EXPECT_STREQ("Contacts", record.library);
   EXPECT_STREQ("Address", record.directory);
@@ -142,7 +142,7 @@ TEST_F(SelectTemplateTest, ReadsThePalmDesktopVersionOfThePc) {
   EXPECT_EQ(kStatusNotInstalled, record.status);
 
   MakePc("4.1.5");
-  SelectTemplate(&manager, "PalmDesktopDuo", &record);
+  SelectTemplate(manager.Creator(), "PalmDesktopDuo", &record);
   EXPECT_STREQ("address.dat", record.file);
   EXPECT_EQ(1, record.priority);
 }
@@ -151,9 +151,9 @@ TEST_F(SelectTemplateTest, UnreadableVersionCountsAsOldDesktop) {
   MakePc("none");
   PWDuoCondDataMgr manager("PTod");
   CondRecord record = CondRecord();
-  SelectTemplate(&manager, "PalmDesktopDuo", &record);
+  SelectTemplate(manager.Creator(), "PalmDesktopDuo", &record);
   EXPECT_STREQ("todo.dat", record.file);
-  SelectTemplate(&manager, "OutlookDuo", &record);
+  SelectTemplate(manager.Creator(), "OutlookDuo", &record);
   EXPECT_STREQ("Tasks(Outlook)", record.library);
   EXPECT_EQ(1, record.priority);
 }
@@ -163,13 +163,13 @@ TEST_F(SelectTemplateTest, ReadsTheVendorAfreshAtEachSelection) {
   PWDuoCondDataMgr manager("addr");
   CondRecord record = CondRecord();
   SetSyncMode(2);
-  SelectTemplate(&manager, "OutlookDuo", &record);
+  SelectTemplate(manager.Creator(), "OutlookDuo", &record);
   EXPECT_STREQ("Address Book XT", record.library);
   SetSyncMode(3);
-  SelectTemplate(&manager, "OutlookDuo", &record);
+  SelectTemplate(manager.Creator(), "OutlookDuo", &record);
   EXPECT_STREQ("CompanionLink Address", record.library);
   SetSyncMode(7);
-  SelectTemplate(&manager, "OutlookDuo", &record);
+  SelectTemplate(manager.Creator(), "OutlookDuo", &record);
   EXPECT_STREQ("Address Book(Outlook)", record.library);
 }
 
@@ -177,7 +177,7 @@ TEST_F(SelectTemplateTest, UnknownCreatorOrSetKeyStampsOnlyCreatorAndSetKey) {
   MakePc("4.1.4");
   PWDuoCondDataMgr lower("padd");
   CondRecord record = CondRecord();
-  SelectTemplate(&lower, "PalmDesktopDuo", &record);
+  SelectTemplate(lower.Creator(), "PalmDesktopDuo", &record);
   EXPECT_STREQ("padd", record.creator);
   EXPECT_STREQ("PalmDesktopDuo", record.setKey);
   CondRecord expected = CondRecord();
@@ -187,7 +187,7 @@ TEST_F(SelectTemplateTest, UnknownCreatorOrSetKeyStampsOnlyCreatorAndSetKey) {
 
   PWDuoCondDataMgr manager("PAdd");
   CondRecord other = CondRecord();
-  SelectTemplate(&manager, "outlookduo", &other);
+  SelectTemplate(manager.Creator(), "outlookduo", &other);
   EXPECT_STREQ("PAdd", other.creator);
   EXPECT_STREQ("outlookduo", other.setKey);
   EXPECT_TRUE(IsZero(other.library, sizeof other.library));
@@ -200,9 +200,9 @@ TEST_F(SelectTemplateTest, NullOrEmptySetKeyOrRecordChangesNothing) {
   CondRecord record;
   memset(&record, 0x5a, sizeof record);
   CondRecord before = record;
-  SelectTemplate(&manager, nullptr, &record);
-  SelectTemplate(&manager, "", &record);
-  SelectTemplate(&manager, "PalmDesktopDuo", nullptr);
+  SelectTemplate(manager.Creator(), nullptr, &record);
+  SelectTemplate(manager.Creator(), "", &record);
+  SelectTemplate(manager.Creator(), "PalmDesktopDuo", nullptr);
   EXPECT_EQ(0, memcmp(&before, &record, sizeof record));
 }
 

@@ -19,7 +19,7 @@ fail() {
 # Processes whose environment names the prefix: its wineserver, its programs, its Xvfb.
 users_of() { grep -lzxF "WINEPREFIX=$1" /proc/[0-9]*/environ 2>/dev/null | wc -l; }
 template_sums() {
-  md5sum "$root/template/system.reg" "$root/template/drive_c/windows/win.ini" | cut -d' ' -f1
+  md5sum "$root/template-win32/system.reg" "$root/template-win32/drive_c/windows/win.ini" | cut -d' ' -f1
 }
 
 # Writes in place into the clone's system.reg and win.ini.

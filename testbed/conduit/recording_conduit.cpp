@@ -15,6 +15,11 @@
 #ifndef PW_RECORDING_OPEN_RESULT
 #define PW_RECORDING_OPEN_RESULT 0  // the "fail" variant is built with 1
 #endif
+// The "crash" variant ends the whole process inside OpenConduit, after its journal line,
+// without unwinding or flushing anything: a conduit that takes HotSync Manager down.
+#ifndef PW_RECORDING_ENDS_PROCESS
+#define PW_RECORDING_ENDS_PROCESS 0
+#endif
 
 namespace {
 
@@ -24,6 +29,7 @@ enum {
   kUnknownInfoKind = -1,
   kRecordingVersion = 0x00010001,
   kJournalLineSize = 600,
+  kCrashExitCode = 99,
 };
 
 const char kJournalVariable[] = "PW_TESTBED_JOURNAL";
@@ -81,6 +87,7 @@ extern "C" {
 
 long __cdecl OpenConduit(void* host, void* record) {
   Journal(host, record);
+  if (PW_RECORDING_ENDS_PROCESS) TerminateProcess(GetCurrentProcess(), kCrashExitCode);
   return PW_RECORDING_OPEN_RESULT;
 }
 

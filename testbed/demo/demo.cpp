@@ -1,7 +1,8 @@
 // pwdemo: plays a HotSync in a simulated PC and prints each step of the story.
 //   pwdemo <folder> [<setup UI driver> [<installer>]]
-// (the simulated PC is built in <folder>\pc and kept; every path may be given as the build
-// machine's Unix path). With the installer, Pairwell Ex is installed by it and the story
+// (the simulated PC is built in the prefix's own Windows folders, as on a user's PC, and
+// kept; the pictures go into <folder>; every path may be given as the build machine's Unix
+// path). With the installer, Pairwell Ex is installed by it and the story
 // ends with its uninstaller; without, build/dist/ is copied.
 // One function per step, so later steps slot in between. With PW_DEMO_CONFIG_DRIVER the
 // configuration program is driven too, and on a real display (PW_WINE_SCREEN=1) its pages are
@@ -20,11 +21,12 @@
 #include "standin_abi.h"
 #include "uninstaller_wait.h"
 #include "unix_path.h"
+#include "windows_flavour.h"
 
 namespace {
 
 const unsigned long kDemoUserId = 1001;
-const char kDemoUser[] = "Demo User";
+const char kDemoUser[] = "Anna Berger";
 const char kPalmDesktopVersion[] = "4.1.4";
 
 // The Palm Desktop conduit of each PIM application, as Palm Desktop 4.1.4 registers it.
@@ -56,6 +58,10 @@ void BuildPc(testbed::SimulatedPc& pc, bool copyProduct) {
   pc.InstallPalmDesktop(kPalmDesktopVersion);
   pc.AddUser(kDemoUserId, kDemoUser);
   if (copyProduct) pc.InstallProduct();
+  char windowsUser[256] = "";
+  GetEnvironmentVariableA("USERNAME", windowsUser, sizeof(windowsUser));
+  printf("Windows:       %s, user %s\n",
+         testbed::RunsOn64BitWindows() ? "64-bit" : "32-bit", windowsUser);
   printf("folder:        %s\n", pc.Root().c_str());
   printf("Palm Desktop:  %s (version %s)\n", pc.PalmDir().c_str(), kPalmDesktopVersion);
   printf("HotSync user:  %s (id %lu)\n", kDemoUser, kDemoUserId);
@@ -248,8 +254,9 @@ bool PhotographConfigurationProgram(testbed::SimulatedPc& pc, const std::string&
   testbed::LetWineDrawFrames();
   std::string line = testbed::QuoteArgument(WindowsPathFromUnix(driver)) + " " +
                      testbed::QuoteArgument(pc.InstallDir() + "\\pwlinkex.exe") + " -- frame";
+  // Taken inside the PC, as on Windows, then copied out to the build machine's folder.
   for (const DemoShot& shot : kDemoShots) {
-    std::string path = testbed::FreshScreenshot(folder, shot.file);
+    std::string path = testbed::FreshScreenshot(pc.Root(), shot.file);
     line += std::string(" ") + shot.steps + "page screenshot " + testbed::QuoteArgument(path);
   }
   line += " wmclose exit";
@@ -258,7 +265,8 @@ bool PhotographConfigurationProgram(testbed::SimulatedPc& pc, const std::string&
   fputs(output.c_str(), stdout);
   bool ok = code == 0;
   for (const DemoShot& shot : kDemoShots) {
-    bool saved = testbed::FileExists(folder + "\\" + shot.file);
+    std::string copy = testbed::FreshScreenshot(folder, shot.file);
+    bool saved = CopyFileA((pc.Root() + "\\" + shot.file).c_str(), copy.c_str(), FALSE) != 0;
     printf("screenshot: %s/%s%s\n", unixFolder.c_str(), shot.file, saved ? "" : " (not saved)");
     ok = ok && saved;
   }
@@ -331,7 +339,7 @@ int main(int argc, char** argv) {
   const std::string installerPath = argc == 4 ? WindowsPathFromUnix(argv[3]) : "";
   const char* installer = argc == 4 ? installerPath.c_str() : nullptr;
   SHDeleteKeyA(HKEY_CURRENT_USER, kUninstallKey);
-  testbed::SimulatedPc pc("pc", WindowsPathFromUnix(argv[1]));
+  testbed::SimulatedPc pc("Pairwell Ex demo");
   pc.Keep();
   BuildPc(pc, installer == nullptr);
   if (!RegisterPalmConduits(pc)) return 1;

@@ -73,10 +73,21 @@ std::vector<std::string> SimulatedPc::HsApiCalls() const {
   return ReadLines(JoinPath(PalmDir(), "hsapi-calls.txt"));
 }
 
-std::string SimulatedPc::PalmDir() const { return JoinPath(root_, "Palm"); }
-std::string SimulatedPc::InstallDir() const { return JoinPath(root_, "Pairwell Ex"); }
-std::string SimulatedPc::PocketMirrorDir() const { return JoinPath(root_, "PocketMirror XT"); }
-std::string SimulatedPc::ConduitManagerDir() const { return JoinPath(root_, "Conduit Manager"); }
+std::string SimulatedPc::PalmDir() const { return JoinPath(programFiles_, "Palm"); }
+std::string SimulatedPc::InstallDir() const { return JoinPath(localPrograms_, "Pairwell Ex"); }
+std::string SimulatedPc::PocketMirrorDir() const {
+  return JoinPath(programFiles_, "Chapura\\PocketMirror XT");
+}
+std::string SimulatedPc::ConduitManagerDir() const {
+  return JoinPath(programFiles_, "Chapura\\Conduit Manager");
+}
+
+void SimulatedPc::DeleteFolders() const {
+  DeleteTree(root_);
+  DeleteTree(PalmDir());
+  DeleteTree(JoinPath(programFiles_, "Chapura"));
+  DeleteTree(InstallDir());
+}
 
 std::string SimulatedPc::UserDataFile(const std::string& folder,
                                       const std::string& relative) const {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "unix_path.h"
+#include "windows_flavour.h"
 
 namespace testbed {
 
@@ -20,6 +21,9 @@ void LetWineDrawFrames() {
 
 std::string ScreenshotFolder(const std::string& unixFolder) {
   std::string folder = WindowsPathFromUnix(unixFolder);
+  CreateDirectoryA(folder.c_str(), nullptr);
+  // The same test runs in both Windows at once: each keeps its pictures apart.
+  folder += std::string("\\") + WindowsFlavourName();
   CreateDirectoryA(folder.c_str(), nullptr);
   return folder;
 }

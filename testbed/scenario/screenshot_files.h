@@ -11,7 +11,8 @@ namespace testbed {
 // draws captions and frames itself, as Windows would, and popup menus stay open.
 void LetWineDrawFrames();
 
-// The folder of the Unix path `unixFolder` as Wine sees it (Z:\...), created when missing.
+// The subfolder for the running Windows ("win32" or "win64") of the Unix path `unixFolder`,
+// as Wine sees it (Z:\...\win64), created when missing.
 std::string ScreenshotFolder(const std::string& unixFolder);
 
 // `name` in `folder` (a Windows path), an earlier picture of that name removed so that a

@@ -2,6 +2,7 @@
 // CompanionLink and the product's installation directory.
 #include "simulated_pc.h"
 
+#include <shlobj.h>
 #include <stdio.h>
 
 #include "conduit_files.h"
@@ -58,11 +59,24 @@ void CopyConduits(ConduitHome home, const std::string& directory, const char* sk
   }
 }
 
+std::string ShellFolder(int csidl) {
+  char path[MAX_PATH] = "";
+  if (SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK) {
+    fprintf(stderr, "testbed: no shell folder %d\n", csidl);
+  }
+  return path;
+}
+
 }  // namespace
 
 SimulatedPc::SimulatedPc(const std::string& name, const std::string& base)
-    : root_(JoinPath(base.empty() ? TempFolder::SystemTemp() : base, name)) {
-  DeleteTree(root_);
+    : root_(JoinPath(base.empty() ? TempFolder::SystemTemp() : base, name)),
+      // The 32-bit installers' folder: "Program Files (x86)" for a 32-bit program on
+      // 64-bit Windows.
+      programFiles_(ShellFolder(CSIDL_PROGRAM_FILES)),
+      // Where a per-user installer puts programs, and the product's installer by default.
+      localPrograms_(JoinPath(ShellFolder(CSIDL_LOCAL_APPDATA), "Programs")) {
+  DeleteFolders();
   if (!MakeDirectories(root_)) fprintf(stderr, "testbed: can't make %s\n", root_.c_str());
   ClearScenarioRegistry();
   // Conduits run by this process or by its children journal into the scenario's folder.
@@ -72,7 +86,7 @@ SimulatedPc::SimulatedPc(const std::string& name, const std::string& base)
 SimulatedPc::~SimulatedPc() {
   ClearScenarioRegistry();
   SetEnvironmentVariableA(kJournalVariable, nullptr);
-  if (!keep_) DeleteTree(root_);
+  if (!keep_) DeleteFolders();
 }
 
 void SimulatedPc::InstallPalmDesktop(const std::string& version, PalmRegistration how) {
@@ -180,7 +194,7 @@ void SimulatedPc::SetSetting(const std::string& section, const std::string& key,
 }
 
 void SimulatedPc::UseConduitVariant(const std::string& path, const std::string& variant) {
-  static const char* const kVariants[] = {"fail", "noopen", "noname"};
+  static const char* const kVariants[] = {"fail", "noopen", "noname", "crash"};
   for (const char* known : kVariants) {
     if (variant == known) {
       CopyFileReporting(Bin(("recording_conduit_" + variant + ".dll").c_str()), path);

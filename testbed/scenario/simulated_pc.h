@@ -1,8 +1,11 @@
-// Builder of simulated PCs: lays out, in a folder of its own, a Palm Desktop installation
-// made of the testbed's stand-ins, HotSync users with their data folders, optional
-// PocketMirror XT and CompanionLink installations, the registry values that the product's
-// discovery reads, and the product's installation directory filled from build/dist/.
-// Tests and the demo use it; it runs inside Wine like the product.
+// Builder of simulated PCs: lays out, where their installers put them, a Palm Desktop
+// installation made of the testbed's stand-ins, HotSync users with their data folders,
+// optional PocketMirror XT and CompanionLink installations, the registry values that the
+// product's discovery reads, and the product's installation directory filled from
+// build/dist/; the scenario's own files (the conduits' journal) go into a folder of its own.
+// Tests and the demo use it; it runs inside Wine like the product, as a 32-bit program: on
+// 64-bit Windows its programs land in "Program Files (x86)" and its HKLM values in the
+// registry's 32-bit view, as 32-bit installers put them.
 #ifndef PW_TESTBED_SIMULATED_PC_H
 #define PW_TESTBED_SIMULATED_PC_H
 
@@ -45,11 +48,12 @@ struct Registration {
 
 class SimulatedPc {
  public:
-  // Makes an empty PC in a new folder named `name` under the process's temporary folder
-  // (or under `base` when given) and clears every registry key the testbed and the product
-  // use, so each scenario starts from nothing.
+  // Makes an empty PC, its own files in a new folder named `name` under the process's
+  // temporary folder (or under `base` when given), and clears every folder and registry key
+  // the testbed and the product use, so each scenario starts from nothing. One PC at a time:
+  // the installations live in the Windows folders that every PC of a prefix shares.
   explicit SimulatedPc(const std::string& name, const std::string& base = "");
-  ~SimulatedPc();  // clears the registry keys again; removes the folder unless Keep()
+  ~SimulatedPc();  // clears the registry keys again; removes the folders unless Keep()
   SimulatedPc(const SimulatedPc&) = delete;
   SimulatedPc& operator=(const SimulatedPc&) = delete;
 
@@ -86,7 +90,8 @@ class SimulatedPc {
   void InjectUserCount(short count);
 
   // Replaces a file with a recording-conduit variant: "fail" (OpenConduit returns 1),
-  // "noopen" (no OpenConduit export), "noname" (no GetConduitName export).
+  // "noopen" (no OpenConduit export), "noname" (no GetConduitName export), "crash"
+  // (OpenConduit ends the whole process at once, exit code 99).
   void UseConduitVariant(const std::string& path, const std::string& variant);
 
   // Runs HotSync.exe of the Palm Desktop directory for the handheld user: every PIM
@@ -105,12 +110,16 @@ class SimulatedPc {
   // The calls HSAPI.DLL recorded, one "HsSetAppStatus(<status>, <flags>)" a line.
   std::vector<std::string> HsApiCalls() const;
 
+  // The scenario's own folder.
   const std::string& Root() const { return root_; }
-  std::string PalmDir() const;          // ...\Palm (no final backslash)
-  std::string InstallDir() const;       // ...\Pairwell Ex
-  std::string PocketMirrorDir() const;  // ...\PocketMirror XT
-  // ...\Conduit Manager, beside it: PocketMirror XT's configuration tool CCmgr.exe, which
-  // notes its runs in ccmgr-runs.txt and what it saw in ccmgr-seen.txt there.
+  // Program Files\Palm ("Program Files (x86)" on 64-bit Windows), no final backslash.
+  std::string PalmDir() const;
+  // The user's %LOCALAPPDATA%\Programs\Pairwell Ex, the installer's default folder.
+  std::string InstallDir() const;
+  // Program Files\Chapura\PocketMirror XT.
+  std::string PocketMirrorDir() const;
+  // Program Files\Chapura\Conduit Manager, beside it: PocketMirror XT's configuration tool
+  // CCmgr.exe, which notes its runs in ccmgr-runs.txt and what it saw in ccmgr-seen.txt there.
   std::string ConduitManagerDir() const;
   std::string UserDataFile(const std::string& folder, const std::string& relative) const;
 
@@ -119,7 +128,11 @@ class SimulatedPc {
   static std::string DistDir();
 
  private:
+  void DeleteFolders() const;
+
   std::string root_;
+  std::string programFiles_;  // as a 32-bit program sees it
+  std::string localPrograms_;
   bool keep_ = false;
 };
 

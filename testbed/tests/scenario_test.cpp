@@ -1,20 +1,25 @@
 // Tests of the simulated-PC builder: the folders and registry values that discovery reads.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <string>
 
 #include "simulated_pc.h"
+#include "windows_flavour.h"
 
 namespace {
 
 using testbed::FileExists;
 using testbed::SimulatedPc;
 
-// A text value, or "(none)" when the key or the value is missing.
-std::string RegistryText(HKEY root, const char* key, const char* name) {
+// A text value, or "(none)" when the key or the value is missing. `view` may ask for the
+// registry's 64-bit view (KEY_WOW64_64KEY), which a 32-bit Windows ignores.
+std::string RegistryText(HKEY root, const char* key, const char* name, REGSAM view = 0) {
   HKEY handle = nullptr;
-  if (RegOpenKeyExA(root, key, 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS) return "(none)";
+  if (RegOpenKeyExA(root, key, 0, KEY_QUERY_VALUE | view, &handle) != ERROR_SUCCESS) {
+    return "(none)";
+  }
   char value[512] = "";
   DWORD size = sizeof(value) - 1;
   DWORD type = 0;
@@ -91,6 +96,50 @@ TEST(SimulatedPcTest, FindsPocketMirrorAsAsked) {
         << row;
     EXPECT_EQ(Setting(pc, "Path", "PMXTPath"), c.setting ? dir : "(none)") << row;
     EXPECT_TRUE(FileExists(dir + "\\TdMirrXT.dll"));
+  }
+}
+
+// As the installers of the PC's Windows lay it out: the 32-bit programs in "Program Files",
+// which is "Program Files (x86)" on 64-bit Windows, their HKLM values in the registry's 32-bit
+// view there (Wow6432Node), the product in the user's local programs folder; and every
+// folder gone with the PC.
+TEST(SimulatedPcTest, LaysOutThePcAsItsWindowsInstallersDo) {
+  // The test runner's name for the Windows it was asked for is the Windows the test got.
+  char asked[16] = "";
+  if (GetEnvironmentVariableA("PW_WINE_ARCH", asked, sizeof(asked)) > 0) {
+    EXPECT_STREQ(asked, testbed::WindowsFlavourName());
+  }
+  const bool wow64 = testbed::RunsOn64BitWindows();
+  const std::string programFiles = wow64 ? "C:\\Program Files (x86)" : "C:\\Program Files";
+  char local[MAX_PATH] = "";
+  ASSERT_EQ(S_OK, SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, 0, local));
+  const char* const nativeView = wow64 ? "Software\\Wow6432Node\\PalmSource\\Desktop\\Core"
+                                       : kPalmSource;
+  std::string folders[3];
+  {
+    SimulatedPc pc("scenario_layout");
+    pc.InstallPalmDesktop("4.1.4", testbed::PalmRegistration::kMachinePalmSource);
+    pc.InstallPocketMirror();
+    pc.InstallProduct();
+    EXPECT_EQ(programFiles + "\\Palm", pc.PalmDir());
+    EXPECT_EQ(programFiles + "\\Chapura\\PocketMirror XT", pc.PocketMirrorDir());
+    EXPECT_EQ(programFiles + "\\Chapura\\Conduit Manager", pc.ConduitManagerDir());
+    EXPECT_EQ(std::string(local) + "\\Programs\\Pairwell Ex", pc.InstallDir());
+    EXPECT_TRUE(FileExists(pc.PalmDir() + "\\palm.exe"));
+    EXPECT_TRUE(FileExists(pc.InstallDir() + "\\PWTodoEx.dll"));
+    EXPECT_EQ(pc.PalmDir(), RegistryText(HKEY_LOCAL_MACHINE, kPalmSource, "DesktopPath"));
+    EXPECT_EQ(pc.PalmDir(),
+              RegistryText(HKEY_LOCAL_MACHINE, nativeView, "DesktopPath", KEY_WOW64_64KEY));
+    if (wow64) {
+      EXPECT_EQ("(none)",
+                RegistryText(HKEY_LOCAL_MACHINE, kPalmSource, "DesktopPath", KEY_WOW64_64KEY));
+    }
+    folders[0] = pc.PalmDir();
+    folders[1] = pc.PocketMirrorDir();
+    folders[2] = pc.InstallDir();
+  }
+  for (const std::string& folder : folders) {
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(folder.c_str())) << folder;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <stdio.h>
 
 #include "foreign_window.h"
+#include "program_launch.h"
 
 void Say(const char* format, ...) {
   va_list args;
@@ -64,28 +65,19 @@ bool StartProgram(const std::string& commandLine, const std::string& desktop,
                   StartedProgram* started) {
   *started = StartedProgram();
   Say("start: %s", commandLine.c_str());
-  std::vector<char> line(commandLine.begin(), commandLine.end());
-  line.push_back('\0');
-  std::vector<char> desktopName(desktop.begin(), desktop.end());
-  desktopName.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
   if (!desktop.empty()) {
     started->desktop = EnterOwnDesktop(desktop);
     if (!started->desktop) {
       Say("desktop: failed, error %lu", GetLastError());
       return false;
     }
-    startup.lpDesktop = desktopName.data();
     Say("desktop: %s", desktop.c_str());
   }
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &started->info)) {
+  if (!LaunchProgram(commandLine, "", desktop, &started->info)) {
     Say("start: failed, error %lu", GetLastError());
     if (started->desktop) CloseDesktop(started->desktop);
     *started = StartedProgram();
     return false;
   }
-  CloseHandle(started->info.hThread);
   return true;
 }

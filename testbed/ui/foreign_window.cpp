@@ -1,4 +1,4 @@
-// Finding and reading another process's dialog windows. Window handles are shared by all
+// Finding and reading another process's windows. Window handles are shared by all
 // processes; the messages used here carry texts that the system copies across.
 #include "foreign_window.h"
 
@@ -8,33 +8,49 @@ const char kDialogClass[] = "#32770";
 enum { kPollMs = 50, kTextSize = 512, kMessageBoxTextId = 0xFFFF };
 
 struct Search {
-  DWORD processId;
-  HWND other;
-  HWND found;
+  DWORD processId;        // 0: any
+  const char* className;  // null: any
+  std::vector<HWND> found;
 };
 
-BOOL CALLBACK FindDialog(HWND hwnd, LPARAM parameter) {
+BOOL CALLBACK Collect(HWND hwnd, LPARAM parameter) {
   Search* search = reinterpret_cast<Search*>(parameter);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(hwnd, &processId);
-  char className[32] = "";
-  GetClassNameA(hwnd, className, sizeof(className));
-  if (processId == search->processId && hwnd != search->other && IsWindowVisible(hwnd) &&
-      lstrcmpA(className, kDialogClass) == 0) {
-    search->found = hwnd;
-    return FALSE;
+  if (!IsWindowVisible(hwnd)) return TRUE;
+  if (search->processId) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(hwnd, &processId);
+    if (processId != search->processId) return TRUE;
   }
+  if (search->className) {
+    char className[64] = "";
+    GetClassNameA(hwnd, className, sizeof(className));
+    if (lstrcmpA(className, search->className) != 0) return TRUE;
+  }
+  search->found.push_back(hwnd);
   return TRUE;
 }
 
 }  // namespace
 
+std::vector<HWND> VisibleTopLevelWindows(DWORD processId, const char* className) {
+  Search search = {processId, className, {}};
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND FindTopLevelWindow(DWORD processId, const char* className, const char* title) {
+  for (HWND hwnd : VisibleTopLevelWindows(processId, className)) {
+    if (!title || WindowText(hwnd) == title) return hwnd;
+  }
+  return nullptr;
+}
+
 HWND WaitForDialog(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs) {
   DWORD start = GetTickCount();
   for (;;) {
-    Search search = {processId, other, nullptr};
-    EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
-    if (search.found) return search.found;
+    for (HWND hwnd : VisibleTopLevelWindows(processId, kDialogClass)) {
+      if (hwnd != other) return hwnd;
+    }
     if (WaitForSingleObject(process, kPollMs) == WAIT_OBJECT_0) return nullptr;
     if (GetTickCount() - start >= timeoutMs) return nullptr;
   }

@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+// The visible top-level windows, topmost first: of the process, or of every process when
+// `processId` is 0; only those of the class when `className` is given.
+std::vector<HWND> VisibleTopLevelWindows(DWORD processId, const char* className = nullptr);
+// The first of them of that class and, when `title` is given, with that text; or null.
+HWND FindTopLevelWindow(DWORD processId, const char* className, const char* title);
+
 // Waits until the process shows a visible top-level dialog window other than `other`,
 // the process ends, or the time runs out. Returns the window or null.
 HWND WaitForDialog(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs);

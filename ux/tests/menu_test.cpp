@@ -36,6 +36,17 @@ TEST(UxMenu, DestroyOnAnEmptyObjectDoesNothing) {
   EXPECT_EQ(nullptr, menu.Handle());
 }
 
+TEST(UxMenu, TheDestructorDestroysTheMenuStillHeld) {
+  HMENU popup = nullptr;
+  {
+    UxMenu menu;
+    ASSERT_TRUE(menu.Create(kPopupMenu));
+    popup = menu.Handle();
+    ASSERT_TRUE(IsMenu(popup));
+  }
+  EXPECT_FALSE(IsMenu(popup));
+}
+
 TEST(UxMenu, AppendItemAnswersWhetherTheItemWasAdded) {
   UxMenu menu;
   EXPECT_FALSE(menu.AppendItem(1, "no menu", MF_STRING));
