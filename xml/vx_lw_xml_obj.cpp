@@ -31,10 +31,8 @@ VxLwXMLObj::~VxLwXMLObj() {
   ReleaseValue();
 }
 
-void* VxLwXMLObj::operator new(size_t size) {
-  ObjectHeader* header = static_cast<ObjectHeader*>(::operator new(sizeof(ObjectHeader) + size));
-  header->block = nullptr;
-  return header + 1;
+void* VxLwXMLObj::operator new(size_t size) noexcept {
+  return operator new(size, std::nothrow);
 }
 
 void* VxLwXMLObj::operator new(size_t size, const std::nothrow_t&) noexcept {

@@ -42,9 +42,10 @@ class VxLwXMLObj {
   // 0 whenever a or b is non-zero; nothing in the system relies on it.
   virtual int32_t SerializedLength(int32_t a, int32_t b) const;
 
-  // An object comes from the heap, or from an arena's block when the reader builds a tree
-  // (null from either when memory runs out); delete gives it back to where it came from.
-  static void* operator new(size_t size);
+  // An object comes from the heap, or from an arena's block when the reader builds a tree;
+  // delete gives it back to where it came from. Every form answers null when memory runs
+  // out, a plain `new` too: nothing here throws, and no throwing allocator is linked in.
+  static void* operator new(size_t size) noexcept;
   static void* operator new(size_t size, const std::nothrow_t&) noexcept;
   static void* operator new(size_t size, VxLwXMLArena* arena) noexcept;
   static void operator delete(void* object) noexcept;
