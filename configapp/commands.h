@@ -15,4 +15,8 @@ enum NavigationCommand {
   kCmdHelp = IDM_HELP,        // also F1
 };
 
+// Posted by the frame to itself: the first-run switch's warning, shown once the frame is
+// on screen.
+enum { kCmdFirstRunWarning = 1010 };
+
 #endif

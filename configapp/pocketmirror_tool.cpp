@@ -4,10 +4,14 @@
 
 #include "shell_open.h"
 
+#include <string>
+
 #include "cond_data_mgr.h"
 #include "environment.h"
 #include "palm_libs.h"
-#include "switching.h"
+#include "registration_reading.h"
+#include "registration_warning.h"
+#include "switch_report.h"
 
 namespace {
 
@@ -22,34 +26,6 @@ int RegisteredTarget(unsigned application) {
     if (record && record->status == kStatusRegistered) return static_cast<int>(target);
   }
   return kNoTarget;
-}
-
-// One text of a registration; false when the getter is missing or refuses.
-bool GetText(CmGetCreatorTextFn getter, const char* creator, char* buffer, long capacity) {
-  buffer[0] = '\0';
-  if (!getter) return false;
-  long size = capacity;
-  bool ok = getter(creator, buffer, &size) == 0;
-  buffer[capacity - 1] = '\0';  // whatever the library did
-  return ok;
-}
-
-// The values registered for the creator in the current user's registry, over the record's
-// own: false, with the record unchanged, when that registry has no entry for it.
-bool ReadUserRegistration(const char* creator, CondRecord* registered) {
-  CondRecord read = *registered;
-  CondRecord* values = &read;
-  if (!GetText(g_condMgr.CmGetCreatorName, creator, values->library, kPathSize)) return false;
-  GetText(g_condMgr.CmGetCreatorDirectory, creator, values->directory, kShortFieldSize);
-  GetText(g_condMgr.CmGetCreatorFile, creator, values->file, kShortFieldSize);
-  GetText(g_condMgr.CmGetCreatorRemote, creator, values->remote, kShortFieldSize);
-  GetText(g_condMgr.CmGetCreatorTitle, creator, values->title, kLongFieldSize);
-  long priority = values->priority;
-  if (g_condMgr.CmGetCreatorPriority && g_condMgr.CmGetCreatorPriority(creator, &priority) == 0) {
-    values->priority = static_cast<int32_t>(priority);
-  }
-  *registered = read;
-  return true;
 }
 
 // Starts the tool and waits for it; false when it could not be started.
@@ -95,31 +71,38 @@ bool BuildPocketMirrorToolPath(const char* pocketMirrorDir, char file[kPathSize]
 }
 
 void RunPocketMirrorTool(HWND owner) {
-  // What is registered now, value by value: a definition record holds its template's
-  // directory, file, priority, remote database and title, which need not be what the
-  // registration holds (another installer made it, or an earlier version of it). The
-  // system registry (Palm Desktop 6) has no getters by creator: the record's values serve.
-  CondRecord saved[kApplicationCount];
-  CondRecord* previous[kApplicationCount] = {};
+  // What is registered now, in both registries and value by value: a definition record
+  // holds its template's values, which need not be what the registration holds (another
+  // installer made it, or an earlier version of this one).
+  RegistrationReading saved[kApplicationCount];
+  int32_t outlookStatus[kApplicationCount] = {};
+  bool changed[kApplicationCount] = {};
   for (unsigned application = 0; application < kApplicationCount; ++application) {
     int target = RegisteredTarget(application);
     if (target != kTargetPalmDesktop && target != kTargetPairwell) continue;
     CondRecord* outlook = FindConduitRecord(application, kTargetOutlook);
     // Without an Outlook record nothing could stand in: leave the application alone.
     if (!outlook) continue;
-    CondRecord* record = FindConduitRecord(application, static_cast<unsigned>(target));
-    saved[application] = *record;
-    ReadUserRegistration(record->creator, &saved[application]);
-    previous[application] = record;
-    RemoveConduit(record);
-    InstallConduit(outlook);
+    // What can't be read can't be put back: such an application is left alone too.
+    if (ReadRegistration(outlook->creator, &saved[application]) != kPwOk) continue;
+    outlookStatus[application] = outlook->status;
+    // All or nothing: an application whose switch failed is back as it was already.
+    changed[application] = SwitchApplication(outlook).kind == kSwitchDone;
   }
 
   StartAndWait(owner);
 
+  std::string failures;
   for (unsigned application = 0; application < kApplicationCount; ++application) {
-    if (!previous[application]) continue;
-    RemoveConduit(FindConduitRecord(application, kTargetOutlook));
-    if (InstallConduit(&saved[application])) previous[application]->status = kStatusRegistered;
+    if (!changed[application]) continue;
+    // Exactly as read, whatever the tool itself registered meanwhile.
+    SwitchOutcome outcome = ChangeRegistration(saved[application]);
+    if (SwitchSucceeded(outcome)) {
+      CondRecord* outlook = FindConduitRecord(application, kTargetOutlook);
+      if (outlook) outlook->status = outlookStatus[application];
+    } else {
+      failures += "\n" + PutBackFailureLine(application, outcome);
+    }
   }
+  if (!failures.empty()) ShowRegistrationWarning(owner, kPutBackFailureHeading + failures);
 }

@@ -13,12 +13,13 @@
 bool BuildPocketMirrorToolPath(const char* pocketMirrorDir, char file[kPathSize],
                                char directory[kPathSize]);
 
-// Registers the Outlook record for every application on Palm Desktop or both, starts the
-// tool with `owner` as its owner window, waits (no limit) until it ends, then registers
-// each changed application's previous conduit again with the values it was registered
-// with. A tool that cannot be started (no PocketMirror directory, a path too long, the
+// Registers the Outlook record for every application on Palm Desktop or both (each whole
+// or not at all), starts the tool with `owner` as its owner window, waits (no limit) until
+// it ends, then puts each changed application's registration back exactly as it was read
+// before. A tool that cannot be started (no PocketMirror directory, a path too long, the
 // shell's refusal) is not waited for. No HotSync restart is requested: the registrations
-// and the records' statuses end as they began.
+// and the records' statuses end as they began; an application that could not be put back
+// is named in a warning owned by `owner`.
 void RunPocketMirrorTool(HWND owner);
 
 #endif

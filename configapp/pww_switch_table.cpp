@@ -5,7 +5,8 @@
 #include "page_host.h"
 #include "palm_libs.h"
 #include "program.h"
-#include "switching.h"
+#include "registration_warning.h"
+#include "switch_report.h"
 
 namespace {
 
@@ -77,14 +78,14 @@ void PWWSwitchTable::Apply() {
   SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   // Every row, not only the changed ones: a shown target that is not registered (say Palm
   // Desktop for an application with nothing registered) gets registered now.
+  SwitchBatch batch;
   for (int row = 0; row < kSwitchRowCount; ++row) {
     int target = choice_[row];
     if (host_ && host_->ConduitState(row, target) == kStatusRegistered) continue;
     CondRecord* record = FindConduitRecord(row, target);
     if (!record) continue;
-    // Failures are not reported: the listing below records what is registered.
-    RemoveConduit(record);
-    InstallConduit(record);
+    // Whole or not at all: a row that fails keeps its previous conduit.
+    batch.Add(row, target, SwitchApplication(record));
   }
   RequestHotSyncRestart();
   // Detection compares with what the conduit manager listed: list again first.
@@ -92,6 +93,18 @@ void PWWSwitchTable::Apply() {
   if (host_) host_->RefreshConduitStates();
   modified_ = false;
   SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  if (!batch.Complete()) {
+    // The grid shows what is really registered once the user has read why.
+    Reload();
+    ShowRegistrationWarning(GetParent(hwnd_), batch.FailureText());
+  }
+}
+
+UINT PWWSwitchTable::MenuItemFlags(int item) const {
+  // A target whose conduit is not installed is offered grayed, so that neither the mouse
+  // nor the keyboard can pick what could not be registered.
+  bool installed = !host_ || host_->ConduitState(HotCell(), item) != kStatusNotInstalled;
+  return installed ? 0 : MF_GRAYED;
 }
 
 void PWWSwitchTable::OnPick(int cell, int item) {

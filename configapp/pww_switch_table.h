@@ -47,6 +47,7 @@ class PWWSwitchTable : public PWWGrid {
 
  protected:
   const char* CellText(int cell) const override { return SwitchTargetText(Choice(cell)); }
+  UINT MenuItemFlags(int item) const override;  // grayed: the target is not installed
   void OnPick(int cell, int item) override;  // the row's choice; the page is told
 
  private:

@@ -15,6 +15,7 @@
 #include "palm_libs.h"
 #include "product_texts.h"
 #include "program.h"
+#include "registration_warning.h"
 #include "pww_adv_option_form.h"
 #include "pww_config_form.h"
 #include "pww_init.h"
@@ -23,7 +24,7 @@
 #include "pww_switch_form.h"
 #include "shell_open.h"
 #include "skin_region.h"
-#include "switching.h"
+#include "switch_report.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
 #include "ux_gdi.h"
@@ -147,7 +148,8 @@ PWWizardFrame::PWWizardFrame()
       navigationItems_(),
       navigationCount_(kNavigationItemCount),
       selectedId_(0),
-      hoverId_(0) {
+      hoverId_(0),
+      firstRunWarning_() {
   for (int page = 0; page < kFramePageCount; ++page) {
     pages_[page].reset(MakePage(static_cast<FramePage>(page), this));
   }
@@ -231,17 +233,24 @@ LRESULT PWWizardFrame::OnCreate(WPARAM, LPARAM) {
 }
 
 void PWWizardFrame::RunFirstRunSwitch() {
+  SwitchBatch batch;
   for (unsigned application = 0; application < kApplicationCount; ++application) {
     CondRecord* record = FindConduitRecord(application, kTargetPairwell);
     if (!record) continue;
-    RemoveConduit(record);
-    InstallConduit(record);
+    batch.Add(application, kTargetPairwell, SwitchApplication(record));
   }
+  // Not again in this run, whatever happened.
   g_programSettings.firstRun = 0;
-  // Stored, so the switch happens once: otherwise every start would register the
-  // dispatchers again over the targets the user chose since. A failed write leaves the
-  // switch to the next start.
-  WriteFirstRun(false);
+  if (batch.Complete()) {
+    // Stored, so the switch happens once: otherwise every start would register the
+    // dispatchers again over the targets the user chose since. A failed write leaves the
+    // switch to the next start.
+    WriteFirstRun(false);
+  } else {
+    // Left set: the next start tries again. Said once the frame is on screen.
+    firstRunWarning_ = batch.FailureText();
+    PostMessageA(hwnd_, WM_COMMAND, kCmdFirstRunWarning, 0);
+  }
   RequestHotSyncRestart();
 }
 
@@ -294,6 +303,13 @@ LRESULT PWWizardFrame::OnCommand(WPARAM wParam, LPARAM) {
   switch (id) {
     case kCmdHelp:
       OpenHelp();
+      break;
+    case kCmdFirstRunWarning:
+      if (!firstRunWarning_.empty()) {
+        std::string text;
+        text.swap(firstRunWarning_);  // once
+        ShowRegistrationWarning(hwnd_, text);
+      }
       break;
     case kCmdExit:
     case kCmdEscape:

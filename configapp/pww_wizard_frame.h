@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include <memory>
+#include <string>
 
 #include "cond_record.h"
 #include "hot_item.h"
@@ -82,6 +83,7 @@ class PWWizardFrame : public UxFrame, public PageHost {
   int navigationCount_;
   int selectedId_;
   int hoverId_;
+  std::string firstRunWarning_;  // why the first-run switch did not complete; "" when it did
 };
 
 #endif

@@ -19,6 +19,10 @@ Unicode true
 !define EXIT_CANNOT_WRITE 3
 !define EXIT_PROGRAM_RUNNING 4
 !define EXIT_FILES_LEFT 5
+; PWxSetup's exit code when an application kept its previous conduit; the installer's too.
+!define EXIT_SETUP_INCOMPLETE 2
+!define SETUP_INCOMPLETE_TEXT "${PRODUCT} is installed, but HotSync's settings could not all be \
+updated. Open ${PRODUCT} to review them."
 
 Name "${PRODUCT}"
 OutFile "${PW_OUTFILE}"
@@ -58,6 +62,7 @@ No administrator rights are needed. Please close HotSync Manager before you cont
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\pwxhelp.chm"
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "Show the help"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW FinishShow
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -71,6 +76,7 @@ the activity log (pwlinkex.log) are kept unless you tick the box below."
 !insertmacro MUI_LANGUAGE "English"
 
 Var HotSyncFound
+Var SetupIncomplete
 
 ; --- installing ---------------------------------------------------------------------------
 
@@ -94,6 +100,13 @@ FunctionEnd
 
 Function CheckFolderLeave
   Call CheckFolder
+FunctionEnd
+
+; The finish page says so when the setup could not update every application.
+Function FinishShow
+  ${If} $SetupIncomplete == 1
+    SendMessage $mui.FinishPage.Text ${WM_SETTEXT} 0 "STR:${SETUP_INCOMPLETE_TEXT}"
+  ${EndIf}
 FunctionEnd
 
 Function .onInit
@@ -172,7 +185,12 @@ Section "-${PRODUCT}" SecMain
   ; switches to the dispatchers.
   ${IfNot} ${Silent}
     DetailPrint "Running the setup: choose the Outlook conduits and the sync target."
-    ExecWait '"$INSTDIR\PWxSetup.exe" "PWSetup10" "install"'
+    ExecWait '"$INSTDIR\PWxSetup.exe" "PWSetup10" "install"' $0
+    ${If} $0 == ${EXIT_SETUP_INCOMPLETE}
+      StrCpy $SetupIncomplete 1
+      DetailPrint "${SETUP_INCOMPLETE_TEXT}"
+      SetErrorLevel ${EXIT_SETUP_INCOMPLETE}
+    ${EndIf}
     ; The user has chosen in the setup dialog: the configuration program must not switch
     ; everything to the dispatchers again at its start.
     WriteINIStr "$INSTDIR\corvane.ini" "PWWOption" "FirstRun" "0"
@@ -184,19 +202,32 @@ SectionEnd
 Section "-un.${PRODUCT}" UnSecMain
   SetShellVarContext current
   ; Nothing may stay registered that points at a dispatcher about to be deleted.
+  ; $1: what PWxReg said, one line per application.
   ${If} ${FileExists} "$INSTDIR\${SAVED_FILE}"
     DetailPrint "Putting back the conduit registrations saved at installation"
-    nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" restore "$INSTDIR\${SAVED_FILE}"'
+    nsExec::ExecToStack '"$INSTDIR\PWxReg.exe" restore "$INSTDIR\${SAVED_FILE}"'
     Pop $0
+    Pop $1
     ${If} $0 == ${PWXREG_DAMAGED_FILE}
       DetailPrint "${SAVED_FILE} is damaged: registering Palm Desktop's own conduits instead"
-      nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" restore-palm-desktop'
+      nsExec::ExecToStack '"$INSTDIR\PWxReg.exe" restore-palm-desktop'
       Pop $0
+      Pop $1
     ${EndIf}
   ${Else}
     DetailPrint "No saved registrations: registering Palm Desktop's own conduits"
-    nsExec::ExecToLog '"$INSTDIR\PWxReg.exe" restore-palm-desktop'
+    nsExec::ExecToStack '"$INSTDIR\PWxReg.exe" restore-palm-desktop'
     Pop $0
+    Pop $1
+  ${EndIf}
+  DetailPrint "$1"
+  ; A registration still on a dispatcher keeps the files, the saved registrations and the
+  ; uninstall entry, so that a second run can finish.
+  ${If} $0 == ${PWXREG_INCOMPLETE}
+    MessageBox MB_OK|MB_ICONEXCLAMATION "Some HotSync settings could not be put back:$\r$\n$\r$\n\
+$1$\r$\n${PRODUCT} stays installed; run its uninstaller again to finish." /SD IDOK
+    SetErrorLevel ${PWXREG_INCOMPLETE}
+    Return
   ${EndIf}
   ${If} $0 == ${PWXREG_NO_COND_MGR}
     DetailPrint "HotSync was not found: no registration was changed."

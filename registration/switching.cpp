@@ -16,7 +16,7 @@ const long kMissingFunction = kPwBadArgument;
 // Every PocketMirror XT conduit path has it, in its file name or its directory.
 const char kPocketMirrorMarker[] = "Mirror";
 
-// One registry's installer and setters: the current user's or the system's.
+// One registry's installer, setters and removal: the current user's or the system's.
 struct RegistryFunctions {
   CmInstallCreatorFn install;
   CmSetCreatorTextFn setName;
@@ -25,21 +25,21 @@ struct RegistryFunctions {
   CmSetCreatorValueFn setPriority;
   CmSetCreatorTextFn setRemote;
   CmSetCreatorTextFn setTitle;
+  CmRemoveByCreatorFn remove;
 };
 
 // Read at the moment of use: the slots change when the libraries are (re)loaded.
-RegistryFunctions UserFunctions() {
-  return {g_condMgr.CmInstallCreator,   g_condMgr.CmSetCreatorName,
-          g_condMgr.CmSetCreatorDirectory, g_condMgr.CmSetCreatorFile,
-          g_condMgr.CmSetCreatorPriority, g_condMgr.CmSetCreatorRemote,
-          g_condMgr.CmSetCreatorTitle};
-}
-
-RegistryFunctions SystemFunctions() {
-  return {g_condMgr.CmInstallSystemCreator,   g_condMgr.CmSetSystemCreatorName,
+RegistryFunctions FunctionsOf(ConduitRegistry registry) {
+  if (registry == kUserConduitRegistry) {
+    return {g_condMgr.CmInstallCreator,     g_condMgr.CmSetCreatorName,
+            g_condMgr.CmSetCreatorDirectory, g_condMgr.CmSetCreatorFile,
+            g_condMgr.CmSetCreatorPriority, g_condMgr.CmSetCreatorRemote,
+            g_condMgr.CmSetCreatorTitle,    g_condMgr.CmRemoveConduitByCreatorID};
+  }
+  return {g_condMgr.CmInstallSystemCreator,     g_condMgr.CmSetSystemCreatorName,
           g_condMgr.CmSetSystemCreatorDirectory, g_condMgr.CmSetSystemCreatorFile,
           g_condMgr.CmSetSystemCreatorPriority, g_condMgr.CmSetSystemCreatorRemote,
-          g_condMgr.CmSetSystemCreatorTitle};
+          g_condMgr.CmSetSystemCreatorTitle,    g_condMgr.CmRemoveSystemConduitByCreatorID};
 }
 
 long SetText(CmSetCreatorTextFn set, const char* creator, const char* value) {
@@ -47,36 +47,54 @@ long SetText(CmSetCreatorTextFn set, const char* creator, const char* value) {
 }
 
 // The six setters in order, stopping at the first that fails. Nothing already stored is
-// undone.
-long SetValues(const RegistryFunctions& f, const CondRecord& record, long priority) {
-  const char* creator = record.creator;
-  long result = SetText(f.setName, creator, record.library);
-  if (result == kStored) result = SetText(f.setDirectory, creator, record.directory);
-  if (result == kStored) result = SetText(f.setFile, creator, record.file);
+// undone here: the caller that needs all or nothing puts the previous registration back.
+long SetValues(const RegistryFunctions& f, const char* creator, const RegistrationValues& v) {
+  long result = SetText(f.setName, creator, v.library);
+  if (result == kStored) result = SetText(f.setDirectory, creator, v.directory);
+  if (result == kStored) result = SetText(f.setFile, creator, v.file);
   if (result == kStored) {
-    result = f.setPriority ? f.setPriority(creator, priority) : kMissingFunction;
+    result = f.setPriority ? f.setPriority(creator, v.priority) : kMissingFunction;
   }
-  if (result == kStored) result = SetText(f.setRemote, creator, record.remote);
-  if (result == kStored) result = SetText(f.setTitle, creator, record.title);
+  if (result == kStored) result = SetText(f.setRemote, creator, v.remote);
+  if (result == kStored) result = SetText(f.setTitle, creator, v.title);
   return result;
 }
 
-long RegisterRecord(const CondRecord& record) {
+// The user's registry, or the system's when the user's entry cannot be created.
+long RegisterRecord(const CondRecord& record, ConduitRegistry* written) {
   long priority = record.priority;
   if (priority < kMinPriority || priority > kMaxPriority) priority = kDefaultPriority;
+  const RegistrationValues values = {record.library, record.directory, record.file,
+                                     priority,       record.remote,    record.title};
 
-  RegistryFunctions user = UserFunctions();
+  RegistryFunctions user = FunctionsOf(kUserConduitRegistry);
+  *written = kUserConduitRegistry;
   if (user.install && user.install(record.creator, kConduitTypeApplication) == kStored) {
-    return SetValues(user, record, priority);
+    return SetValues(user, record.creator, values);
   }
-  RegistryFunctions system = SystemFunctions();
+  *written = kSystemConduitRegistry;
+  RegistryFunctions system = FunctionsOf(kSystemConduitRegistry);
   if (!system.install) return kMissingFunction;
   long result = system.install(record.creator, kConduitTypeApplication);
   if (result != kStored) return result;
-  return SetValues(system, record, priority);
+  return SetValues(system, record.creator, values);
 }
 
 }  // namespace
+
+long RegisterInRegistry(ConduitRegistry registry, const char* creator,
+                        const RegistrationValues& values) {
+  RegistryFunctions f = FunctionsOf(registry);
+  if (!f.install) return kMissingFunction;
+  long result = f.install(creator, kConduitTypeApplication);
+  if (result != kStored) return result;
+  return SetValues(f, creator, values);
+}
+
+long RemoveFromRegistry(ConduitRegistry registry, const char* creator) {
+  RegistryFunctions f = FunctionsOf(registry);
+  return f.remove ? f.remove(creator) : kMissingFunction;
+}
 
 bool LibraryFileExists(const char* path) {
   if (!path || !*path) return false;
@@ -99,12 +117,16 @@ int RemoveConduit(CondRecord* record) {
   return 0;
 }
 
-int InstallConduit(CondRecord* record) {
+int InstallConduit(CondRecord* record) { return InstallConduitReporting(record, nullptr); }
+
+int InstallConduitReporting(CondRecord* record, InstallReport* report) {
   if (!record) return 0;
-  long result = RegisterRecord(*record);
+  InstallReport done = {kUserConduitRegistry, kMissingFunction};
+  done.result = RegisterRecord(*record, &done.registry);
+  if (report) *report = done;
   // PocketMirror reads its own entry; it is set even when registration failed.
   if (IsPocketMirrorRecord(record)) UpdatePocketMirrorSettings(record);
-  if (result != kStored) return 0;
+  if (done.result != kStored) return 0;
   record->status = kStatusRegistered;
   return 1;
 }

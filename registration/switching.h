@@ -4,6 +4,7 @@
 #define PW_REGISTRATION_SWITCHING_H
 
 #include "cond_record.h"
+#include "conduit_registry.h"
 
 enum {
   kConduitTypeApplication = 1,  // CmInstallCreator's conduit type, always 1
@@ -23,6 +24,15 @@ int RemoveConduit(CondRecord* record);
 // cannot be created. Updates PocketMirror's settings for PocketMirror records whatever
 // the outcome. Returns 1 and sets the status to 1 when every value was stored, else 0.
 int InstallConduit(CondRecord* record);
+
+// What an InstallConduit did: the registry it wrote (or last tried) and the conduit
+// manager's result (0 when every value was stored).
+struct InstallReport {
+  ConduitRegistry registry;
+  long result;
+};
+// InstallConduit, telling what it did when `report` is not null.
+int InstallConduitReporting(CondRecord* record, InstallReport* report);
 
 // A PIM creator whose library path contains "Mirror" (case-sensitive, anywhere).
 bool IsPocketMirrorRecord(const CondRecord* record);

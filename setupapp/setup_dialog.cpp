@@ -7,14 +7,14 @@
 #include "palm_libs.h"
 #include "settings.h"
 #include "setup_resources.h"
-#include "switching.h"
+#include "switch_report.h"
 
 namespace {
 
 const char kSuccessText[] = "The Palm HotSync settings were updated successfully.";
-const char kSuccessCaption[] = "Pairwell Ex Setup";
+const char kSetupCaption[] = "Pairwell Ex Setup";
 
-enum { kDialogOk = 1, kDialogCancelled = 0, kHandled = 1, kNotHandled = 0 };
+enum { kHandled = 1, kNotHandled = 0 };
 
 // The vendor combo box's items, in the order of kVendorList.
 const char* const kVendorChoices[kVendorListCount] = {"Outlook Conduits",
@@ -78,18 +78,17 @@ INT_PTR PWxSetupDlg::OnInitDialog(WPARAM, LPARAM) {
 INT_PTR PWxSetupDlg::OnCommand(WPARAM wParam, LPARAM) {
   switch (LOWORD(wParam)) {
     case IDOK:
-      ApplySettings();
-      EndDialog(Handle(), kDialogOk);
+      EndDialog(Handle(), ApplySettings() ? kSetupDone : kSetupIncomplete);
       return kHandled;
     case IDCANCEL:  // also the close box and Escape
-      EndDialog(Handle(), kDialogCancelled);
+      EndDialog(Handle(), kSetupCancelled);
       return kHandled;
     default:
       return kNotHandled;
   }
 }
 
-int PWxSetupDlg::ApplySettings() {
+bool PWxSetupDlg::ApplySettings() {
   HWND dialog = Handle();
   // Stored even when the combo box is disabled: it still reads its first item.
   WriteSyncMode(VendorOfSelection(SendDlgItemMessageA(dialog, IDC_VENDOR, CB_GETCURSEL, 0, 0)));
@@ -100,14 +99,19 @@ int PWxSetupDlg::ApplySettings() {
     if (manager) manager->ReloadSets();
   }
   unsigned target = ChosenTarget(dialog);
+  SwitchBatch batch;
   for (unsigned application = 0; application < kApplicationCount; ++application) {
     CondRecord* record = FindConduitRecord(application, target);
     if (!record) continue;
-    // Results not examined: the message below is shown whatever they were.
-    RemoveConduit(record);
-    InstallConduit(record);
+    // Each application switches whole or keeps what it had: never half a registration.
+    batch.Add(application, target, SwitchApplication(record));
   }
   SetCursor(LoadCursorA(nullptr, IDC_ARROW));
 
-  return MessageBoxA(dialog, kSuccessText, kSuccessCaption, MB_OK | MB_ICONINFORMATION);
+  if (batch.Complete()) {
+    MessageBoxA(dialog, kSuccessText, kSetupCaption, MB_OK | MB_ICONINFORMATION);
+    return true;
+  }
+  MessageBoxA(dialog, batch.FailureText().c_str(), kSetupCaption, MB_OK | MB_ICONWARNING);
+  return false;
 }

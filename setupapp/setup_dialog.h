@@ -7,6 +7,10 @@
 
 #include "ux_dialog.h"
 
+// How the dialog ended, which is also the program's exit code: the installer reads
+// kSetupIncomplete as "open the configuration program to review the settings".
+enum SetupResult { kSetupCancelled = 0, kSetupDone = 1, kSetupIncomplete = 2 };
+
 class PWxSetupDlg : public UxDialog {
  public:
   // Makes the Palm Desktop directory current, loads the Palm libraries and creates the four
@@ -18,9 +22,11 @@ class PWxSetupDlg : public UxDialog {
   INT_PTR OnInitDialog(WPARAM wParam, LPARAM lParam) override;
   INT_PTR OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-  // Stores SyncMode, reloads the four sets, switches every application to the chosen
-  // target and shows the success message. Returns the message box's result.
-  virtual int ApplySettings();
+  // Stores SyncMode, reloads the four sets and switches every application to the chosen
+  // target, each whole or not at all. Shows the success message and returns true when every
+  // application ends registered as asked; otherwise a warning naming each one that was not
+  // switched, and false.
+  virtual bool ApplySettings();
 };
 
 #endif

@@ -10,7 +10,9 @@
 
 namespace {
 
-enum { kExitDone = 0, kExitBadArguments = -1 };
+// Callers rely on 0 after OK and after Cancel alike; 2 says an application kept its
+// previous conduit.
+enum { kExitDone = 0, kExitBadArguments = -1, kExitIncomplete = 2 };
 
 HINSTANCE g_instance = nullptr;  // the program's, where the dialog template lives
 
@@ -27,6 +29,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   InitCommonControlsEx(&controls);
 
   PWxSetupDlg dialog;
-  dialog.DoModal(nullptr, g_instance, IDD_SETUP);
-  return kExitDone;  // OK and Cancel alike
+  INT_PTR result = dialog.DoModal(nullptr, g_instance, IDD_SETUP);
+  return result == kSetupIncomplete ? kExitIncomplete : kExitDone;
 }

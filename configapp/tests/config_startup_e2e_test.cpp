@@ -229,12 +229,19 @@ TEST(ConfigStartup, MissingPalmLibrariesLetTheFrameShow) {
   for (const char* library : {"condmgr.dll", "UserData.dll"}) {
     ASSERT_TRUE(DeleteFileA((pc.PalmDir() + "\\" + library).c_str())) << library;
   }
-  DriverReport report = RunProgram(pc, {}, {"frame", "page", "key", "escape"});
+  // The first-run switch could register nothing: said once the frame shows, and left to
+  // the next start.
+  DriverReport report =
+      RunProgram(pc, {}, {"frame", "messagebox", "sleep", "500", "page", "key", "escape"});
   ASSERT_TRUE(report.Has("frame"));
   EXPECT_EQ(0u, report.Values("frame").front().find("found after")) << report.output;
+  EXPECT_EQ(0u, report.Value("message box")
+                    .find("caption=\"Pairwell Ex\" text=\"Some HotSync settings could not be "
+                          "updated.\\nContacts: "))
+      << report.output;
   EXPECT_EQ(kStartTitle, PageTitle(report.Value("page"))) << report.output;
   ExpectExit(report, "0");
-  EXPECT_EQ("0", configtest::Setting(pc, "PWWOption", "FirstRun"));
+  EXPECT_NE("0", configtest::Setting(pc, "PWWOption", "FirstRun"));
 }
 
 // --- the progress window -------------------------------------------------------------------

@@ -238,9 +238,9 @@ TEST(SyncTargetPage, ClicksThatPickNothing) {
   EXPECT_TRUE(pc.HsApiCalls().empty());
 }
 
-// condmgr.dll without CmSetCreatorFile: the registration stops after the directory, is not
-// reported, and what was written is what the next Reload and Apply see.
-TEST(SyncTargetPage, ConduitManagerFunctionsMissingOrFailing) {
+// condmgr.dll without CmSetCreatorFile: neither the change nor the put-back can store the
+// file, and the warning names what is left.
+TEST(SyncTargetPage, ConduitManagerFunctionMissingNamesWhatIsLeft) {
   SimulatedPc pc("Config.SyncTarget.CondMgr");
   PreparePc(pc, {{1001, "Alice"}}, false);
   RegisterStartingPoint(pc);
@@ -248,35 +248,93 @@ TEST(SyncTargetPage, ConduitManagerFunctionsMissingOrFailing) {
   ASSERT_TRUE(CopyFileA(variant.c_str(), (pc.PalmDir() + "\\condmgr.dll").c_str(), FALSE));
 
   DriverReport report = RunProgram(pc, {}, kOpenSyncTarget + PickTarget(0, "o") + kSaveNow +
-                                               kCancel + PickTarget(1, "p") + kSaveNow + kClose);
+                                               Steps{"messagebox", "sleep", "500"} + kClose);
   ExpectEnded(report);
-  // Contacts holds the library and directory written before the missing call; its Outlook
-  // record counts as registered now, so the second Apply leaves it.
-  std::vector<Registration> registrations = pc.Registrations();
-  ASSERT_EQ(Files("ocpContactsCn.dll", "SgCalendarCn.dll", "ocpTasksCn.dll", "SgMemosCn.dll")[0],
-            RegisteredFiles(pc)[0]);
-  for (const Registration& r : registrations) {
-    if (r.creator == "PAdd") {
-      EXPECT_EQ("", r.file);
-    }
-  }
-  EXPECT_EQ(2u, pc.HsApiCalls().size());
+  // Notes, with nothing registered and shown as Palm Desktop, keeps nothing.
+  EXPECT_EQ("caption=\"Pairwell Ex\" text=\"Some HotSync settings could not be updated.\\n"
+            "Contacts: HotSync's conduit registry refused the change to the Outlook conduit "
+            "(code -100), and the previous conduit could not be put back (code -100); Contacts "
+            "is now registered to " + PalmConduit(pc, 0) + ".\\n"
+            "Notes: HotSync's conduit registry refused the change to the Palm Desktop conduit "
+            "(code -100); Notes keeps its previous conduit.\"",
+            report.Value("message box"))
+      << report.output;
+  EXPECT_EQ(Files("SgContactsCn.dll", "SgCalendarCn.dll", "ocpTasksCn.dll", "(none)"),
+            RegisteredFiles(pc));
+  EXPECT_EQ(1u, pc.HsApiCalls().size());
 }
 
-TEST(SyncTargetPage, FailedInstallationLeavesTheApplicationUnregistered) {
+// A refused installation: Contacts keeps Palm Desktop's conduit exactly, the warning owned
+// by the page says why, and the rows the registry accepted (Notes, shown as Palm Desktop)
+// are switched.
+TEST(SyncTargetPage, FailedInstallationKeepsThePreviousConduitAndSaysWhy) {
   SimulatedPc pc("Config.SyncTarget.Fault");
   PreparePc(pc, {{1001, "Alice"}}, false);
   RegisterStartingPoint(pc);
-  pc.InjectCondMgrFault("CmInstallCreator", -1);
-  pc.InjectCondMgrFault("CmInstallSystemCreator", -1);
+  const std::vector<Registration> before = pc.Registrations();
+  pc.InjectCondMgrFault("CmInstallCreator", -1, 0, 1);
+  pc.InjectCondMgrFault("CmInstallSystemCreator", -1, 0, 1);
 
   DriverReport report = RunProgram(pc, {}, kOpenSyncTarget + PickTarget(0, "o") + kSaveNow +
-                                               kCancel + PickTarget(1, "p") + kSaveNow + kClose);
+                                               Steps{"messagebox", "sleep", "500"} + kClose);
   ExpectEnded(report);
-  // Removal worked, installation did not: Contacts, then (shown as Palm Desktop, not
-  // registered) tried again and failing again, and Notes likewise.
-  EXPECT_EQ(Files("(none)", "SgCalendarCn.dll", "ocpTasksCn.dll", "(none)"), RegisteredFiles(pc));
-  EXPECT_EQ(2u, pc.HsApiCalls().size());
+  EXPECT_EQ("caption=\"Pairwell Ex\" text=\"Some HotSync settings could not be updated.\\n"
+            "Contacts: HotSync's conduit registry refused the change to the Outlook conduit "
+            "(code -1); Contacts keeps its previous conduit.\"",
+            report.Value("message box"))
+      << report.output;
+  EXPECT_EQ(Files("SgContactsCn.dll", "SgCalendarCn.dll", "ocpTasksCn.dll", "SgMemosCn.dll"),
+            RegisteredFiles(pc));
+  std::vector<Registration> after = pc.Registrations();
+  for (const Registration& r : after) {
+    if (r.creator != "PAdd") continue;
+    EXPECT_EQ(before[0].library, r.library);
+    EXPECT_EQ(before[0].directory, r.directory);
+    EXPECT_EQ(before[0].file, r.file);
+    EXPECT_EQ(before[0].priority, r.priority);
+  }
+  EXPECT_TRUE(pc.Registrations(true).empty());
+  EXPECT_EQ(1u, pc.HsApiCalls().size());
+
+  ASSERT_EQ(0, pc.RunHotSync("Alice"));
+  EXPECT_EQ("sync=1", SyncOf(pc, "SgContactsCn.dll", "Alice"));
+  EXPECT_EQ("", SyncOf(pc, "ocpContactsCn.dll", "Alice"));
+}
+
+// A target whose conduit is not installed is grayed in the row's menu: its mnemonic picks
+// nothing (the menu closes), the page stays unmodified, and "Save Now!" registers nothing. First PocketMirror
+// XT chosen but not installed (every row's Outlook), then Palm Desktop's files gone.
+TEST(SyncTargetPage, TargetsNotInstalledCannotBePicked) {
+  struct Case {
+    const char* name;
+    const char* mnemonic;
+  };
+  static const Case kCases[] = {{"PocketMirror", "o"}, {"PalmDesktop", "p"}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SimulatedPc pc(std::string("Config.SyncTarget.NotInstalled.") + c.name);
+    PreparePc(pc, {{1001, "Alice"}}, false);
+    RegisterStartingPoint(pc);
+    if (c.mnemonic[0] == 'o') {
+      pc.SetSetting("PWWOption", "SyncMode", "2");
+    } else {
+      for (const char* file : kPalmFiles) DeleteFileA((pc.PalmDir() + "\\" + file).c_str());
+    }
+    std::vector<std::string> before = RegisteredFiles(pc);
+    Steps steps = kOpenSyncTarget;
+    for (int row = 0; row < 4; ++row) {
+      steps = steps + Steps{"release", RowPoint(row), "menu", c.mnemonic};
+    }
+    DriverReport report = RunProgram(pc, {}, steps + kSaveNow + kClose);
+    ExpectEnded(report);
+    // The grayed item's mnemonic closes the menu without a pick.
+    EXPECT_EQ((std::vector<std::string>{"open", "closed", "open", "closed", "open", "closed",
+                                        "open", "closed"}),
+              report.Values("menu"))
+        << report.output;
+    EXPECT_EQ(before, RegisteredFiles(pc));
+    EXPECT_TRUE(pc.HsApiCalls().empty());
+  }
 }
 
 // --- the vendor chosen on the advanced page ---------------------------------------------------

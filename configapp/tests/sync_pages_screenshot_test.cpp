@@ -76,6 +76,19 @@ TEST(SyncPagesScreenshot, SyncTargetPageBeforeAndAfterAPick) {
   EXPECT_EQ("0", report.Value("exit code")) << report.output;
 }
 
+// PocketMirror XT chosen but not installed: the row's menu offers Outlook grayed.
+TEST(SyncPagesScreenshot, SyncTargetMenuWithATargetNotInstalled) {
+  testbed::SimulatedPc pc("Config.Screenshot.SyncTargetDisabled");
+  PreparePc(pc);
+  pc.SetSetting("PWWOption", "SyncMode", "2");
+  std::vector<std::string> steps = {
+      "click", "97,100", "sleep", "300", "release", "page:210,125", "sleep", "500",
+      "screenshot", Shot("sync_target_menu_disabled.png"), "menu", "escape", "key", "escape"};
+  DriverReport report = configtest::RunProgram(pc, {}, steps);
+  ExpectSaved(report, "sync_target_menu_disabled.png");
+  EXPECT_EQ("0", report.Value("exit code")) << report.output;
+}
+
 TEST(SyncPagesScreenshot, SyncModePageAndItsModeMenu) {
   testbed::SimulatedPc pc("Config.Screenshot.SyncMode");
   PreparePc(pc);

@@ -9,45 +9,17 @@
 
 #include "cond_data_mgr.h"
 #include "cond_mgr.h"
+#include "conduit_switch.h"
 #include "detection.h"
 #include "environment.h"
 #include "palm_libs.h"
+#include "registration_reading.h"
+#include "switch_report.h"
 #include "switching.h"
 
 namespace {
 
 const unsigned kLibraries = kCondMgrLibrary | kHsApiLibrary;
-
-// HotSync's own title, which the conduit manager replaces with the conduit's name.
-void ReadRegisteredTitle(const char* creator, int palmDesktopVersion, char* title,
-                         size_t capacity) {
-  title[0] = '\0';
-  if (palmDesktopVersion < kNewDesktopVersion) {
-    if (!g_condMgr.CmGetCreatorTitle) return;
-    long size = static_cast<long>(capacity);
-    g_condMgr.CmGetCreatorTitle(creator, title, &size);
-    title[capacity - 1] = '\0';
-    return;
-  }
-  if (!g_condMgr.CmGetSystemConduitCount || !g_condMgr.CmGetSystemConduitByIndex ||
-      !g_condMgr.CmConvertStringToCreatorID) {
-    return;
-  }
-  unsigned long value = 0;
-  g_condMgr.CmConvertStringToCreatorID(creator, &value);
-  long count = g_condMgr.CmGetSystemConduitCount();
-  for (long index = 0; index < count; ++index) {
-    CmSystemConduit description;
-    memset(&description, 0, sizeof description);
-    if (g_condMgr.CmGetSystemConduitByIndex(index, &description) != 0) continue;
-    if (description.creatorId != value) continue;
-    char text[sizeof description.title + 1];
-    memcpy(text, description.title, sizeof description.title);
-    text[sizeof description.title] = '\0';
-    CopyText(title, capacity, text);
-    return;
-  }
-}
 
 // The long form of a path, for comparing paths that may be given in 8.3 form.
 std::string LongPath(const char* path) {
@@ -90,12 +62,6 @@ bool WriteFileText(const std::string& path, const std::string& text) {
   return ok;
 }
 
-// Registers `record` for its creator in place of whatever is registered.
-bool Register(CondRecord record) {
-  RemoveConduit(&record);
-  return InstallConduit(&record) == 1;
-}
-
 std::string Describe(const CondRecord& record) {
   return std::string(record.library);
 }
@@ -119,24 +85,27 @@ void ClosePalmLibraries() {
 
 SavedRegistrations ReadCurrentRegistrations() {
   SavedRegistrations saved = SavedRegistrations();
-  CCondMgr* manager = GetConduitManager();
-  manager->Refresh(kRefreshStandard);
+  // The registry HotSync of this Palm Desktop reads first (Palm Desktop 6: the system's).
+  const bool systemFirst = GetPalmDesktopVersion() >= kNewDesktopVersion;
   for (unsigned application = 0; application < kApplicationCount; ++application) {
     SavedRegistration& one = saved.applications[application];
     one.record = CondRecord();
     const char* creator = kApplications[application].creator;
     CopyText(one.record.creator, creator);
-    const CondRecord* entry = manager->FindByCreator(creator, false);
-    if (!entry) continue;
+    RegistrationReading reading;
+    ReadRegistration(creator, &reading);
+    const RegistryEntry& first = reading.entries[systemFirst ? 1 : 0];
+    const RegistryEntry& second = reading.entries[systemFirst ? 0 : 1];
+    const RegistryEntry& entry = first.present ? first : second;
+    // A registration whose library is gone is nothing to put back.
+    if (!entry.present || !LibraryFileExists(entry.library)) continue;
     one.registered = true;
-    CopyText(one.record.library, entry->library);
-    CopyText(one.record.directory, entry->directory);
-    CopyText(one.record.file, entry->file);
-    CopyText(one.record.remote, entry->remote);
-    CopyText(one.record.info, entry->info);
-    one.record.priority = entry->priority;
-    ReadRegisteredTitle(creator, manager->PalmDesktopVersion(), one.record.title,
-                        sizeof one.record.title);
+    CopyText(one.record.library, entry.library);
+    CopyText(one.record.directory, entry.directory);
+    CopyText(one.record.file, entry.file);
+    CopyText(one.record.remote, entry.remote);
+    CopyText(one.record.title, entry.title);
+    one.record.priority = static_cast<int32_t>(entry.priority);
   }
   return saved;
 }
@@ -185,7 +154,6 @@ BackupResult RestoreRegistrations(const std::string& path, std::string* report,
     }
   }
 
-  SavedRegistrations current = ReadCurrentRegistrations();
   CreateConduitDataManagers();
   for (PWDuoCondDataMgr* manager : g_condDataMgrs) {
     if (manager) manager->ReloadSets();
@@ -193,43 +161,61 @@ BackupResult RestoreRegistrations(const std::string& path, std::string* report,
   bool changed = false;
   bool complete = true;
   for (unsigned application = 0; application < kApplicationCount; ++application) {
+    const char* creator = kApplications[application].creator;
     std::string line = std::string(kApplications[application].name) + ": ";
-    const SavedRegistration& now = current.applications[application];
-    if (!now.registered || !IsOwnDispatcher(now.record.library)) {
-      *report += line + "left as it is (" +
-                 (now.registered ? Describe(now.record) : "(none)") + ")\n";
+    RegistrationReading now;
+    if (ReadRegistration(creator, &now) != kPwOk) {
+      // What can't be read can't be put back safely: a second run may manage it.
+      complete = false;
+      *report += line + "NOT put back: its registration could not be read\n";
+      continue;
+    }
+    int own = -1;  // the first registry that runs one of our dispatchers
+    for (int r = kConduitRegistryCount - 1; r >= 0; --r) {
+      if (now.entries[r].present && IsOwnDispatcher(now.entries[r].library)) own = r;
+    }
+    if (own < 0) {
+      const char* library = RegisteredLibrary(now);
+      *report += line + "left as it is (" + (*library ? library : "(none)") + ")\n";
       continue;
     }
     const SavedRegistration& before = saved.applications[application];
     bool useSaved = before.registered && !IsOwnDispatcher(before.record.library) &&
                     LibraryFileExists(before.record.library);
-    CondRecord record;
+    RegistrationReading wanted = now;
+    // Nothing may stay pointing at a dispatcher that is about to be deleted.
+    for (int r = 0; r < kConduitRegistryCount; ++r) {
+      if (now.entries[r].present && IsOwnDispatcher(now.entries[r].library)) {
+        wanted.entries[r] = RegistryEntry();
+      }
+    }
+    std::string what;
     if (useSaved) {
-      record = before.record;
-      CopyText(record.creator, kApplications[application].creator);
-      line += "saved registration ";
+      wanted.entries[own] = EntryOfRecord(before.record);
+      // Put back as it was saved, priority included.
+      wanted.entries[own].priority = before.record.priority;
+      what = "saved registration " + Describe(before.record);
     } else {
       const CondRecord* palm = FindConduitRecord(application, kTargetPalmDesktop);
-      if (!palm || !LibraryFileExists(palm->library)) {
-        // Nothing may stay pointing at a dispatcher that is about to be deleted.
-        CondRecord dispatcher = now.record;
-        RemoveConduit(&dispatcher);
-        changed = true;
-        *report += line + "removed (Palm Desktop's conduit was not found)\n";
-        continue;
+      if (palm && LibraryFileExists(palm->library)) {
+        wanted.entries[own] = EntryOfRecord(*palm);
+        what = "Palm Desktop's conduit " + Describe(*palm);
+      } else {
+        what = "removed (Palm Desktop's conduit was not found)";
       }
-      record = *palm;
-      line += "Palm Desktop's conduit ";
     }
-    record.conduit = nullptr;
-    bool ok = Register(record);
-    changed = true;
-    complete = complete && ok;
-    *report += line + Describe(record) + (ok ? "" : " FAILED") + "\n";
+    SwitchOutcome outcome = ChangeRegistration(wanted);
+    changed = changed || outcome.kind == kSwitchDone || outcome.kind == kSwitchFailedNotPutBack;
+    if (SwitchSucceeded(outcome)) {
+      *report += line + what + "\n";
+    } else {
+      complete = false;
+      *report += "NOT put back: " + PutBackFailureLine(application, outcome) + "\n";
+    }
   }
   if (changed && g_hsApi.HsSetAppStatus) g_hsApi.HsSetAppStatus(kHsRestartRequest, 0);
   if (!complete) {
-    *error = "a registration could not be stored";
+    *error = "some registrations could not be put back; run the uninstaller again to finish";
     return kBackupIncomplete;
   }
   return kBackupDone;

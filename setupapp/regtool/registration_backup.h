@@ -22,7 +22,7 @@ enum BackupResult {
 bool OpenPalmLibraries(std::string* error);
 void ClosePalmLibraries();
 
-// The four applications' registrations now, as the conduit manager lists them.
+// The four applications' registrations now, each from the registry HotSync reads first.
 SavedRegistrations ReadCurrentRegistrations();
 
 // Whether a library path is one of the dispatcher libraries beside this program.

@@ -43,9 +43,14 @@ bool ParseNumber(const std::string& value, long low, long high, long* number) {
   for (char c : value) {
     if (c < '0' || c > '9') return false;
   }
-  long parsed = strtol(value.c_str(), nullptr, 10);
-  if (parsed < low || parsed > high) return false;
-  *number = parsed;
+  // Ten digits overflow a 32-bit long, which strtol would clamp to a value the file never
+  // held: read them wider.
+  unsigned long long parsed = strtoull(value.c_str(), nullptr, 10);
+  if (parsed < static_cast<unsigned long long>(low) ||
+      parsed > static_cast<unsigned long long>(high)) {
+    return false;
+  }
+  *number = static_cast<long>(parsed);
   return true;
 }
 

@@ -160,4 +160,33 @@ TEST_F(RegTool, WithoutPalmDesktopNothingIsChanged) {
   EXPECT_NE(std::string::npos, output.find("usage: PWxReg")) << output;
 }
 
+// A put-back that HotSync refuses for Calendar (its entry can't be made, once) leaves
+// Calendar on its dispatcher, whole, so that a second run can finish; the others are back.
+TEST_F(RegTool, ARefusedPutBackLeavesTheDispatcherForASecondRun) {
+  SimulatedPc pc("RegTool.Refused");
+  PrepareInstalledPc(pc);
+  std::vector<std::string> saved = Describe(pc.Registrations());
+  std::string output;
+  ASSERT_EQ(0, Run(pc, "save \"" + SavedPath(pc) + "\"", &output)) << output;
+  RegisterDispatchers(pc);
+  std::vector<std::string> dispatchers = Describe(pc.Registrations());
+  // Contacts' put-back makes one entry, Calendar's is refused once.
+  pc.InjectCondMgrFault("CmInstallCreator", -1, 1, 1);
+
+  EXPECT_EQ(6, Run(pc, "restore \"" + SavedPath(pc) + "\"", &output)) << output;
+  EXPECT_NE(std::string::npos,
+            output.find("NOT put back: Calendar: its previous conduit could not be put back "
+                        "(code -1); Calendar is now registered to " +
+                        pc.InstallDir() + "\\PWDateEx.dll."))
+      << output;
+  std::vector<std::string> now = Describe(pc.Registrations());
+  ASSERT_EQ(4u, now.size());
+  EXPECT_EQ(saved[0], now[0]);
+  EXPECT_EQ(dispatchers[1], now[1]);
+  EXPECT_EQ(saved[2], now[2]);
+
+  ASSERT_EQ(0, Run(pc, "restore \"" + SavedPath(pc) + "\"", &output)) << output;
+  EXPECT_EQ(saved, Describe(pc.Registrations()));
+}
+
 }  // namespace

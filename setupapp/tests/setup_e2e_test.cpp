@@ -276,15 +276,20 @@ TEST(SetupDialog, OtherTargetsLeaveNoPocketMirrorSettings) {
 
 // --- without Palm Desktop ---------------------------------------------------------------------
 
-TEST(SetupDialog, WithoutPalmDesktopTheSuccessMessageStillShows) {
+// Without HotSync's conduit manager nothing can be registered, and the warning says so for
+// every application.
+TEST(SetupDialog, WithoutPalmDesktopEveryApplicationIsNamed) {
   SimulatedPc pc("Setup.NoPalmDesktop");
   pc.InstallProduct();
   DriverReport report = RunSetup(pc, {"--target", "2", "--ok"});
-  EXPECT_EQ(std::string("caption=\"") + setuptest::kSuccessCaption + "\" text=\"" +
-                setuptest::kSuccessText + "\"",
-            report.Value("message box"))
+  std::string text = report.Value("message box");
+  EXPECT_EQ(0u, text.find(std::string("caption=\"") + setuptest::kSuccessCaption +
+                          "\" text=\"Some HotSync settings could not be updated."))
       << report.output;
-  ExpectExitCode(report, "0");
+  for (const char* name : {"Contacts", "Calendar", "Tasks", "Notes"}) {
+    EXPECT_NE(std::string::npos, text.find(std::string("\\n") + name + ": ")) << text;
+  }
+  ExpectExitCode(report, "2");
   EXPECT_EQ("1", StoredSyncMode(pc));
   EXPECT_TRUE(pc.Registrations().empty());
 }

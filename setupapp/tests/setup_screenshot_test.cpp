@@ -42,4 +42,20 @@ TEST(SetupScreenshot, SavesTheOpenDialog) {
   EXPECT_EQ("0", report.Value("exit code"));
 }
 
+// PocketMirror XT chosen but not installed: the warning that names the four applications.
+TEST(SetupScreenshot, SavesTheWarning) {
+  testbed::LetWineDrawFrames();
+  testbed::SimulatedPc pc("Setup.Screenshot.Warning");
+  pc.InstallPalmDesktop("4.1.4");
+  pc.InstallCompanionLink();
+  pc.InstallProduct();
+  const std::string path =
+      testbed::FreshScreenshot(testbed::ScreenshotFolder(PW_SCREENSHOT_DIR), "setup_warning.png");
+  setuptest::DriverReport report = setuptest::RunSetup(
+      pc, {"--desktop", "PWScreenshotWarning", "--vendor", "1", "--target", "1",
+           "--box-screenshot", path, "--ok"});
+  EXPECT_EQ(0u, report.Value("screenshot").find(path + " ")) << report.output;
+  EXPECT_EQ("2", report.Value("exit code"));
+}
+
 }  // namespace

@@ -134,6 +134,10 @@ int Drive(const DriverOptions& options, HANDLE process, DWORD processId) {
       ReadCombo(GetDlgItem(dialog, IDC_VENDOR)).selection, CheckedTarget(dialog));
   if (!options.screenshot.empty()) Screenshot(dialog, options.screenshot);
   Press(dialog, options.action);
+  if (options.action == DialogAction::kOk && !options.boxScreenshot.empty()) {
+    HWND box = WaitForDialog(process, processId, dialog, options.timeoutMs);
+    if (box) Screenshot(box, options.boxScreenshot);
+  }
   if (options.action == DialogAction::kOk) {
     AnswerMessageBoxOk(process, processId, dialog, options.timeoutMs, kSettleMs);
   }

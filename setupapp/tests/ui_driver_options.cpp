@@ -9,6 +9,7 @@
 const char kDriverUsage[] =
     "usage: pwx_uidriver <program> [arguments...] [--vendor 0-2] [--target 0-2]\n"
     "                    [--ok | --cancel | --close | --escape] [--screenshot FILE.png]\n"
+    "                    [--box-screenshot FILE.png]\n"
     "                    [--timeout MS] [--desktop NAME] [--arg TEXT]\n";
 
 namespace {
@@ -64,6 +65,13 @@ bool ParseDriverOptions(int argc, char** argv, DriverOptions* options, std::stri
         return false;
       }
       options->timeoutMs = static_cast<unsigned long>(number);
+      ++i;
+    } else if (strcmp(arg, "--box-screenshot") == 0) {
+      if (!next) {
+        *error = "--box-screenshot needs a value";
+        return false;
+      }
+      options->boxScreenshot = next;
       ++i;
     } else if (strcmp(arg, "--screenshot") == 0 || strcmp(arg, "--desktop") == 0 ||
                strcmp(arg, "--arg") == 0) {

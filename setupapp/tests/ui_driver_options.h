@@ -15,11 +15,13 @@ struct DriverOptions {
   int target = -1;                     // radio button 0 to 2 to click, -1: leave it
   DialogAction action = DialogAction::kCancel;
   std::string screenshot;              // PNG of the dialog before the action, when set
+  std::string boxScreenshot;           // PNG of the message box that OK brings, when set
   unsigned long timeoutMs = 20000;     // for each wait
   std::string desktop;                 // a desktop of its own for the program, when set
 };
 
 // Options are --vendor N, --target N, --ok, --cancel, --close, --escape, --screenshot FILE,
+// --box-screenshot FILE,
 // --timeout MS, --desktop NAME and --arg TEXT (TEXT goes to the program even when it looks like an option);
 // the first other argument is the program, the rest are its arguments. False, with a
 // reason, on a malformed command line.

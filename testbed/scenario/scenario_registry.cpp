@@ -104,6 +104,12 @@ void SimulatedPc::InjectCondMgrFault(const std::string& function, long result) {
   SetInjectedResult(kCondMgrFaultKey, function.c_str(), result);
 }
 
+void SimulatedPc::InjectCondMgrFault(const std::string& function, long result, long after,
+                                     long times) {
+  SetInjectedResult(kCondMgrFaultKey, function.c_str(), result);
+  SetInjectedWindow(kCondMgrFaultKey, function.c_str(), after, times);
+}
+
 void SimulatedPc::InjectCondMgrDelay(unsigned long milliseconds) {
   SetInjectedResult(kCondMgrFaultKey, kCallDelayValue, static_cast<long>(milliseconds));
 }

@@ -84,6 +84,9 @@ class SimulatedPc {
   std::vector<Registration> Registrations(bool system = false) const;
   // Makes the condmgr stand-in's function return `result` instead of working.
   void InjectCondMgrFault(const std::string& function, long result);
+  // The same for `times` calls only (every call when negative), after `after` calls that
+  // still work.
+  void InjectCondMgrFault(const std::string& function, long result, long after, long times);
   // Makes every call of the condmgr stand-in wait `milliseconds` first (0: no delay).
   void InjectCondMgrDelay(unsigned long milliseconds);
   // Makes UserData.dll's UmGetUserCount return `count`.

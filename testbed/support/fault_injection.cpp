@@ -3,12 +3,16 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace testbed {
 
 const char kTestbedKey[] = "Software\\Pairwell Testbed";
 const char kCondMgrFaultKey[] = "Software\\Pairwell Testbed\\condmgr";
 const char kUserDataFaultKey[] = "Software\\Pairwell Testbed\\UserData";
 const char kCallDelayValue[] = "CallDelayMs";
+const char kFaultAfterSuffix[] = ".After";
+const char kFaultTimesSuffix[] = ".Times";
 
 namespace {
 
@@ -35,18 +39,53 @@ bool InjectedResult(const char* key, const char* function, long* result) {
   return found;
 }
 
+namespace {
+
+void StoreCount(HKEY handle, const std::string& name, long count) {
+  DWORD value = static_cast<DWORD>(count);
+  RegSetValueExA(handle, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                 sizeof(value));
+}
+
+// A fault with a window: calls before it still work (".After" counts them down), and
+// only so many calls fail (".Times" counts down; at 0 the function works again).
+bool FaultApplies(HKEY handle, const char* function) {
+  std::string after = std::string(function) + kFaultAfterSuffix;
+  std::string times = std::string(function) + kFaultTimesSuffix;
+  long count = 0;
+  if (QueryFault(handle, after.c_str(), &count) && count > 0) {
+    StoreCount(handle, after, count - 1);
+    return false;
+  }
+  if (!QueryFault(handle, times.c_str(), &count)) return true;
+  if (count <= 0) return false;
+  StoreCount(handle, times, count - 1);
+  return true;
+}
+
+}  // namespace
+
 bool InjectedResultAfterDelay(const char* key, const char* function, long* result) {
   HKEY handle = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS) {
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &handle) !=
+      ERROR_SUCCESS) {
     return false;
   }
   long delayMs = 0;
   if (QueryFault(handle, kCallDelayValue, &delayMs) && delayMs > 0) {
     Sleep(static_cast<DWORD>(delayMs));
   }
-  bool found = QueryFault(handle, function, result);
+  bool found = QueryFault(handle, function, result) && FaultApplies(handle, function);
   RegCloseKey(handle);
   return found;
+}
+
+bool SetInjectedWindow(const char* key, const char* function, long after, long times) {
+  bool stored = SetInjectedResult(key, (std::string(function) + kFaultAfterSuffix).c_str(), after);
+  // No count: every call after the first ones fails.
+  if (times < 0) return stored;
+  return stored &&
+         SetInjectedResult(key, (std::string(function) + kFaultTimesSuffix).c_str(), times);
 }
 
 void ReadInjectedResults(const char* key, const char* const functions[], int count, bool found[],

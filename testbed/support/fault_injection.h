@@ -26,6 +26,14 @@ bool InjectedResultAfterDelay(const char* key, const char* function, long* resul
 void ReadInjectedResults(const char* key, const char* const functions[], int count, bool found[],
                          long results[]);
 
+// Beside a fault "F": "F.After" (calls that still work before it applies) and "F.Times"
+// (calls it applies to; then F works again). Both count down as calls are made; without
+// them the fault applies to every call. Read by InjectedResultAfterDelay.
+extern const char kFaultAfterSuffix[];  // ".After"
+extern const char kFaultTimesSuffix[];  // ".Times"
+// A negative `times`: every call after the first `after`.
+bool SetInjectedWindow(const char* key, const char* function, long after, long times);
+
 // Stores a fault; false when the registry refused it.
 bool SetInjectedResult(const char* key, const char* function, long result);
 

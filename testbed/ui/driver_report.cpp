@@ -17,8 +17,16 @@ void Say(const char* format, ...) {
 }
 
 void ReportMessageBox(HWND box) {
-  Say("message box: caption=\"%s\" text=\"%s\"", WindowText(box).c_str(),
-      MessageBoxText(box).c_str());
+  // One report line: the text's line breaks as \n.
+  std::string text;
+  for (char c : MessageBoxText(box)) {
+    if (c == '\n') {
+      text += "\\n";
+    } else if (c != '\r') {
+      text += c;
+    }
+  }
+  Say("message box: caption=\"%s\" text=\"%s\"", WindowText(box).c_str(), text.c_str());
 }
 
 void AnswerMessageBoxOk(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs,

@@ -6,6 +6,7 @@ namespace {
 
 const char kDialogClass[] = "#32770";
 enum { kPollMs = 50, kTextSize = 512, kMessageBoxTextId = 0xFFFF };
+enum { kWindowTextSize = 4096 };  // a message box may say several lines
 
 struct Search {
   DWORD processId;        // 0: any
@@ -57,7 +58,7 @@ HWND WaitForDialog(HANDLE process, DWORD processId, HWND other, unsigned long ti
 }
 
 std::string WindowText(HWND hwnd) {
-  char text[kTextSize] = "";
+  char text[kWindowTextSize] = "";
   GetWindowTextA(hwnd, text, sizeof(text));
   return text;
 }
@@ -108,3 +109,4 @@ std::string MessageBoxText(HWND box) {
   }
   return longest;
 }
+
