@@ -10,7 +10,8 @@ cmake -S "$here/.." -B "$fast" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=c
   -DCMAKE_C_COMPILER=clang >/dev/null
 cmake --build "$fast" -j "$(nproc)" --target bench_xml >/dev/null
 "$fast/bench/xml/bench_xml"
-for b in "$cross"/bench/dispatch/bench_dispatch.exe "$cross"/bench/registration/bench_registration.exe \
+for b in "$cross"/bench/xml/bench_xml.exe "$cross"/bench/dispatch/bench_dispatch.exe \
+    "$cross"/bench/registration/bench_registration.exe \
     "$cross"/bench/skin_region/bench_skin_region.exe "$cross"/bench/installer/bench_installer.exe \
     "$cross"/bench/options_pages/bench_options_pages.exe "$cross"/bench/config/bench_config.exe \
     "$cross"/bench/config_pages/bench_config_pages.exe; do

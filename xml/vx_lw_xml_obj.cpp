@@ -5,7 +5,16 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "vx_lw_xml_arena.h"
+
 namespace {
+
+// Every object from operator new follows the block it was carved from (null: the heap), so
+// that delete knows where to give it back without touching the destroyed object.
+struct alignas(alignof(void*)) ObjectHeader {
+  VxLwXMLArenaBlock* block;
+};
+static_assert(alignof(VxLwXMLElement) <= alignof(ObjectHeader), "objects need more alignment");
 
 void SetCode(int32_t* code, int32_t value) {
   if (code) *code = value;
@@ -13,40 +22,97 @@ void SetCode(int32_t* code, int32_t value) {
 
 bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
 
-// A block of `size` bytes holding `data`, reusing `old` in place when the data lies outside
-// it (a text taken from the object itself needs a fresh block). Frees `old` on failure.
-char* Resized(char* old, size_t oldSize, const void* data, size_t size, size_t blockSize) {
-  const char* from = static_cast<const char*>(data);
-  bool inside = old && from >= old && from < old + oldSize;
-  char* block = static_cast<char*>(inside ? malloc(blockSize) : realloc(old, blockSize));
-  if (!block) {
-    free(old);
-    return nullptr;
-  }
-  memcpy(block, from, size);
-  if (inside) free(old);
-  return block;
-}
-
 }  // namespace
 
 // ---- VxLwXMLObj
 
 VxLwXMLObj::~VxLwXMLObj() {
-  free(name_);
-  free(value_);
+  ReleaseName();
+  ReleaseValue();
 }
+
+void* VxLwXMLObj::operator new(size_t size) noexcept {
+  return operator new(size, std::nothrow);
+}
+
+void* VxLwXMLObj::operator new(size_t size, const std::nothrow_t&) noexcept {
+  ObjectHeader* header =
+      static_cast<ObjectHeader*>(::operator new(sizeof(ObjectHeader) + size, std::nothrow));
+  if (!header) return nullptr;
+  header->block = nullptr;
+  return header + 1;
+}
+
+void* VxLwXMLObj::operator new(size_t size, VxLwXMLArena* arena) noexcept {
+  if (!arena) return operator new(size, std::nothrow);
+  VxLwXMLArenaBlock* block = nullptr;
+  ObjectHeader* header =
+      static_cast<ObjectHeader*>(arena->AllocateObject(sizeof(ObjectHeader) + size, &block));
+  if (!header) return nullptr;
+  header->block = block;
+  return header + 1;
+}
+
+void VxLwXMLObj::operator delete(void* object) noexcept {
+  if (!object) return;
+  ObjectHeader* header = static_cast<ObjectHeader*>(object) - 1;
+  if (header->block) {
+    VxLwXMLArena::Release(header->block);
+  } else {
+    ::operator delete(header);
+  }
+}
+
+void VxLwXMLObj::operator delete(void* object, const std::nothrow_t&) noexcept {
+  operator delete(object);
+}
+
+void VxLwXMLObj::operator delete(void* object, VxLwXMLArena*) noexcept { operator delete(object); }
 
 int32_t VxLwXMLObj::SerializedLength(int32_t, int32_t) const { return 0; }
 
+char* VxLwXMLObj::Copied(const void* data, size_t size, VxLwXMLArena* arena,
+                         bool* inBlock) const {
+  char* room = arena ? arena->AllocateFor(this, size + 1) : nullptr;
+  *inBlock = room != nullptr;
+  if (!room) room = static_cast<char*>(malloc(size + 1));
+  if (room) {
+    memcpy(room, data, size);
+    room[size] = '\0';
+  }
+  return room;
+}
+
+void VxLwXMLObj::ReleaseName() {
+  if (!(storage_ & kNameInBlock)) free(name_);
+  name_ = nullptr;
+  storage_ &= static_cast<uint8_t>(~kNameInBlock);
+}
+
+void VxLwXMLObj::ReleaseValue() {
+  if (!(storage_ & kValueInBlock)) free(value_);
+  value_ = nullptr;
+  valueSize_ = 0;
+  storage_ &= static_cast<uint8_t>(~kValueInBlock);
+}
+
 int32_t VxLwXMLObj::SetName(const char* text) {
-  if (IsEmpty(text)) {
-    if (name_) name_[0] = '\0';
+  return SetName(text, IsEmpty(text) ? 0 : strlen(text), nullptr);
+}
+
+int32_t VxLwXMLObj::SetName(const char* text, size_t length, VxLwXMLArena* arena) {
+  if (!text || length == 0) {
+    if (name_) name_[0] = '\0';  // the block is kept
     return kVxOk;
   }
-  size_t length = strlen(text);
-  name_ = Resized(name_, name_ ? strlen(name_) + 1 : 0, text, length + 1, length + 1);
-  return name_ ? kVxOk : kVxOutOfMemory;
+  bool inBlock = false;
+  // Copied before the old name goes: the text may be that name.
+  char* room = Copied(text, length, arena, &inBlock);
+  ReleaseName();
+  if (!room) return kVxOutOfMemory;
+  name_ = room;
+  if (inBlock) storage_ |= kNameInBlock;
+  return kVxOk;
 }
 
 size_t VxLwXMLObj::ValueTextLength() const {
@@ -73,13 +139,24 @@ int32_t VxLwXMLObj::SetValue(const void* data, int32_t length) {
   size_t size = length == -1 ? strlen(static_cast<const char*>(data)) + 1
                              : static_cast<size_t>(length);
   if (size > UINT32_MAX - 1) return kVxInvalidArgument;
-  value_ = Resized(value_, valueSize_ + 1, data, size, size + 1);
-  if (!value_) {
-    valueSize_ = 0;
-    return kVxOutOfMemory;
-  }
-  value_[size] = '\0';
+  return StoreValue(data, size, nullptr);
+}
+
+int32_t VxLwXMLObj::SetTextValue(const char* text, size_t length, VxLwXMLArena* arena) {
+  if (!text) return SetValue(nullptr, 0);
+  if (length > UINT32_MAX - 2) return kVxInvalidArgument;
+  return StoreValue(text, length + 1, arena);
+}
+
+int32_t VxLwXMLObj::StoreValue(const void* data, size_t size, VxLwXMLArena* arena) {
+  bool inBlock = false;
+  // Copied before the old value goes: the data may lie in it.
+  char* room = Copied(data, size, arena, &inBlock);
+  ReleaseValue();
+  if (!room) return kVxOutOfMemory;
+  value_ = room;
   valueSize_ = static_cast<uint32_t>(size);
+  if (inBlock) storage_ |= kValueInBlock;
   return kVxOk;
 }
 
@@ -175,12 +252,11 @@ VxLwXMLElement::~VxLwXMLElement() {
   if (!attributes_) return;
   VxLwXMLAttributeList::Cell* cell = attributes_->head;
   while (cell) {
-    VxLwXMLAttributeList::Cell* next = cell->next;
+    VxLwXMLAttributeList::Cell* next = cell->next;  // the cell goes with its attribute
     if (attributes_->owns) delete cell->item;
-    delete cell;
     cell = next;
   }
-  delete attributes_;
+  if (!(storage_ & kListInBlock)) delete attributes_;
 }
 
 int32_t VxLwXMLElement::Write(VxLwXMLOutput* file, bool recursive) const {
@@ -206,7 +282,12 @@ VxLwXMLAttribute* VxLwXMLElement::GetAttribute(const char* name, int32_t* code) 
 }
 
 VxLwXMLAttribute* VxLwXMLElement::AddAttribute(const char* name, int32_t* code) {
-  if (IsEmpty(name)) {
+  return AddAttribute(name, IsEmpty(name) ? 0 : strlen(name), nullptr, code);
+}
+
+VxLwXMLAttribute* VxLwXMLElement::AddAttribute(const char* name, size_t length,
+                                               VxLwXMLArena* arena, int32_t* code) {
+  if (!name || length == 0) {
     SetCode(code, kVxInvalidArgument);
     return nullptr;
   }
@@ -216,24 +297,32 @@ VxLwXMLAttribute* VxLwXMLElement::AddAttribute(const char* name, int32_t* code) 
   }
   bool newList = attributes_ == nullptr;
   if (newList) {
-    attributes_ = new (std::nothrow) VxLwXMLAttributeList;
+    void* room = arena ? arena->AllocateFor(this, sizeof(VxLwXMLAttributeList),
+                                           alignof(VxLwXMLAttributeList))
+                       : nullptr;
+    if (room) {
+      attributes_ = new (room) VxLwXMLAttributeList;
+      storage_ |= kListInBlock;
+    } else {
+      attributes_ = new (std::nothrow) VxLwXMLAttributeList;
+    }
     if (!attributes_) {
       SetCode(code, kVxOutOfMemory);
       return nullptr;
     }
   }
-  VxLwXMLAttribute* attribute = CreateAttribute(name);
-  VxLwXMLAttributeList::Cell* cell =
-      attribute ? new (std::nothrow) VxLwXMLAttributeList::Cell{attribute, nullptr} : nullptr;
-  if (!cell) {
+  VxLwXMLAttribute* attribute = new (arena) VxLwXMLAttribute;
+  if (!attribute || attribute->SetName(name, length, arena) != kVxOk) {
     delete attribute;
     if (newList) {
-      delete attributes_;
+      if (!(storage_ & kListInBlock)) delete attributes_;
       attributes_ = nullptr;
+      storage_ &= static_cast<uint8_t>(~kListInBlock);
     }
     SetCode(code, kVxOutOfMemory);
     return nullptr;
   }
+  VxLwXMLAttributeList::Cell* cell = &attribute->cell_;
   if (attributes_->tail) {
     attributes_->tail->next = cell;
   } else {

@@ -5,6 +5,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <new>
+
 #include "vx_lw_xml_result.h"
 
 enum VxLwXMLType : int32_t {
@@ -14,9 +16,11 @@ enum VxLwXMLType : int32_t {
   kVxTypeNone = 0x7FFFFFFF,
 };
 
+class VxLwXMLArena;
 class VxLwXMLNode;
 class VxLwXMLElement;
 class VxLwXMLComment;
+class VxLwXMLAttribute;
 
 // Where Write puts a node. The writer supplies the only implementation, so a program that
 // never saves carries no writing code: Write just hands the node to its output.
@@ -38,8 +42,21 @@ class VxLwXMLObj {
   // 0 whenever a or b is non-zero; nothing in the system relies on it.
   virtual int32_t SerializedLength(int32_t a, int32_t b) const;
 
+  // An object comes from the heap, or from an arena's block when the reader builds a tree;
+  // delete gives it back to where it came from. Every form answers null when memory runs
+  // out, a plain `new` too: nothing here throws, and no throwing allocator is linked in.
+  static void* operator new(size_t size) noexcept;
+  static void* operator new(size_t size, const std::nothrow_t&) noexcept;
+  static void* operator new(size_t size, VxLwXMLArena* arena) noexcept;
+  static void operator delete(void* object) noexcept;
+  static void operator delete(void* object, const std::nothrow_t&) noexcept;
+  static void operator delete(void* object, VxLwXMLArena* arena) noexcept;
+
   const char* Name() const { return name_ ? name_ : ""; }  // never null
   int32_t SetName(const char* text);
+  // SetName of the `length` bytes of a zero-terminated text; the copy goes into the arena's
+  // block when this object was carved from it and it has the room, else to the heap.
+  int32_t SetName(const char* text, size_t length, VxLwXMLArena* arena);
 
   const void* Value() const { return value_; }  // as stored, possibly null
   uint32_t ValueSize() const { return valueSize_; }
@@ -48,6 +65,8 @@ class VxLwXMLObj {
   int32_t GetValue(void* buffer, size_t size) const;
   // length -1: a zero-terminated text; null data or 0 zeroes the current value.
   int32_t SetValue(const void* data, int32_t length);
+  // SetValue(text, -1) of a zero-terminated text of `length` bytes, stored as SetName's.
+  int32_t SetTextValue(const char* text, size_t length, VxLwXMLArena* arena);
 
   VxLwXMLNode* Parent() const { return parent_; }
   int32_t Type() const { return type_; }
@@ -57,11 +76,24 @@ class VxLwXMLObj {
   friend class VxLwXMLNode;
   friend class VxLwXMLElement;
 
+  // Which of name, value and attribute list lie in the block the object was carved from
+  // (and so are not freed on their own).
+  enum : uint8_t { kNameInBlock = 1, kValueInBlock = 2, kListInBlock = 4 };
+
   char* name_ = nullptr;
   char* value_ = nullptr;      // valueSize_ bytes, always followed by one spare zero byte
   uint32_t valueSize_ = 0;
   VxLwXMLNode* parent_ = nullptr;
   int32_t type_ = kVxTypeNone;
+  uint8_t storage_ = 0;
+
+ private:
+  // A copy of `size` bytes and a zero after them for this object, in the arena's block or
+  // on the heap (*inBlock says which); null when memory runs out.
+  char* Copied(const void* data, size_t size, VxLwXMLArena* arena, bool* inBlock) const;
+  void ReleaseName();
+  void ReleaseValue();
+  int32_t StoreValue(const void* data, size_t size, VxLwXMLArena* arena);
 };
 
 class VxLwXMLNode : public VxLwXMLObj {
@@ -94,6 +126,18 @@ class VxLwXMLNode : public VxLwXMLObj {
   int32_t depth_ = 0;  // fixed when appended
 };
 
+// The attributes of an element in the order they were added.
+struct VxLwXMLAttributeList {
+  struct Cell {  // each attribute carries its own
+    VxLwXMLAttribute* item;
+    Cell* next;
+  };
+  Cell* head = nullptr;
+  Cell* tail = nullptr;  // appends in constant time
+  int32_t count = 0;
+  bool owns = true;      // deletes its items with the list
+};
+
 class VxLwXMLAttribute : public VxLwXMLObj {
  public:
   VxLwXMLAttribute() { type_ = kVxTypeAttribute; }
@@ -104,19 +148,10 @@ class VxLwXMLAttribute : public VxLwXMLObj {
   int32_t SetQuote(char quote);
 
  private:
-  char quote_ = '"';
-};
+  friend class VxLwXMLElement;
 
-// The attributes of an element in the order they were added.
-struct VxLwXMLAttributeList {
-  struct Cell {
-    VxLwXMLAttribute* item;
-    Cell* next;
-  };
-  Cell* head = nullptr;
-  Cell* tail = nullptr;  // appends in constant time
-  int32_t count = 0;
-  bool owns = true;      // deletes its items with the list
+  char quote_ = '"';
+  VxLwXMLAttributeList::Cell cell_ = {this, nullptr};  // its place in its element's list
 };
 
 class VxLwXMLElement : public VxLwXMLNode {
@@ -127,6 +162,10 @@ class VxLwXMLElement : public VxLwXMLNode {
 
   // The attribute of that name: an existing one (code kVxAttributeExists) or a new one.
   VxLwXMLAttribute* AddAttribute(const char* name, int32_t* code = nullptr);
+  // The same for a zero-terminated name of `length` bytes; a new attribute, its name and
+  // the list are carved from the arena's block as for SetName.
+  VxLwXMLAttribute* AddAttribute(const char* name, size_t length, VxLwXMLArena* arena,
+                                 int32_t* code);
   VxLwXMLAttribute* GetAttribute(const char* name, int32_t* code = nullptr) const;
   int32_t GetAttributeValue(const char* name, void* buffer, size_t size) const;
 
@@ -134,7 +173,7 @@ class VxLwXMLElement : public VxLwXMLNode {
   int32_t AttributeCount() const { return attributes_ ? attributes_->count : 0; }
 
  private:
-  VxLwXMLAttributeList* attributes_ = nullptr;
+  VxLwXMLAttributeList* attributes_ = nullptr;  // owned, in a block when kListInBlock
 };
 
 class VxLwXMLComment : public VxLwXMLNode {

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "vx_lw_xml_arena.h"
 #include "vx_lw_xml_text_buffer.h"
 
 const char kVxRootName[] = "vxxmlRoot";
@@ -44,6 +45,10 @@ enum State {
   kCommentEnd,
   kStateCount
 };
+
+// The states that ignore whitespace.
+constexpr uint32_t kBlankStates =
+    1u << kOutside | 1u << kContentStart | 1u << kInStartTag | 1u << kAttrEquals;
 
 // What a handler did with the character.
 enum Step {
@@ -113,15 +118,33 @@ class Machine {
   }
 
   int Direct();  // a character read by a handler itself, inside a comment
+  void Advance(int c);  // the position after c
+  // Runs: after a character that a handler appends, what follows in the stream's window
+  // and would only be appended the same way is taken at once, as the handler would take it
+  // character by character. A run stops before anything else (a zero byte, which a buffer
+  // does not keep, included) and holds no tab or line break, so each of its characters is
+  // one column. false when memory runs out.
+  template <typename Plain>
+  bool AppendRun(VxLwXMLTextBuffer* buffer, Plain plain);
+  bool NameRun(VxLwXMLTextBuffer* buffer);
+  bool TextRun();  // text and attribute values, after a character that is no whitespace
+  bool EndNameRun();
+  bool CommentRun();
+  // The states that ignore whitespace skip what follows of it, after their character's own
+  // position is counted.
+  void SkipBlanks();
   bool PushContext();
   bool PopContext();
   void ClearBuffers();
   bool AppendCollapsing(VxLwXMLTextBuffer* buffer, int c);
   void Trim(VxLwXMLTextBuffer* buffer);
-  bool NameCurrentElement() { return current_->SetName(name_.data) == kVxOk; }
+  bool NameCurrentElement() {
+    return current_->SetName(name_.data, name_.length, &arena_) == kVxOk;
+  }
   void FreeBuffers();
 
   _vxxmlIStream* stream_;          // not owned: the reader's
+  VxLwXMLArena arena_;             // the tree's nodes and texts; its blocks outlive it
   Context* contexts_ = nullptr;    // the context stack, most recent last; entries are reused
   size_t contextCount_ = 0;
   size_t contextCapacity_ = 0;
@@ -176,8 +199,13 @@ bool Machine::PushContext() {
     contexts_ = block;
     contextCapacity_ = grown;
   }
+  // Saving and restoring exchange the buffers with the entry's instead of copying texts;
+  // every buffer that takes part has a block, so the working buffers never lack one.
   Context& top = contexts_[contextCount_];
-  if (!top.name.Assign(name_) || !top.text.Assign(text_)) return false;
+  if ((!top.name.data && !top.name.Reserve(1)) || (!top.text.data && !top.text.Reserve(1)))
+    return false;
+  top.name.Swap(name_);
+  top.text.Swap(text_);
   ++contextCount_;
   ClearBuffers();
   return true;
@@ -186,7 +214,9 @@ bool Machine::PushContext() {
 bool Machine::PopContext() {
   if (contextCount_ == 0) return true;
   Context& top = contexts_[--contextCount_];
-  return name_.Assign(top.name) && text_.Assign(top.text);
+  name_.Swap(top.name);
+  text_.Swap(top.text);
+  return true;
 }
 
 bool Machine::AppendCollapsing(VxLwXMLTextBuffer* buffer, int c) {
@@ -209,11 +239,79 @@ int Machine::Direct() {
   return stream_->Next();
 }
 
+void Machine::Advance(int c) {
+  if (c == '\t') {
+    column_ += 4;
+  } else if (c == '\n') {
+    ++line_;
+    column_ = 1;
+  } else if (c != '\r') {
+    ++column_;
+  }
+}
+
+// ---- runs
+
+template <typename Plain>
+bool Machine::AppendRun(VxLwXMLTextBuffer* buffer, Plain plain) {
+  const unsigned char* from = stream_->Window();
+  const unsigned char* end = stream_->WindowEnd();
+  const unsigned char* p = from;
+  while (p < end && plain(*p)) ++p;
+  size_t n = static_cast<size_t>(p - from);
+  if (n == 0) return true;
+  // None of these is a tab or a line break: one column each.
+  column_ += static_cast<int32_t>(n);
+  stream_->Skip(n);
+  return buffer->Append(reinterpret_cast<const char*>(from), n);
+}
+
+void Machine::SkipBlanks() {
+  const unsigned char* from = stream_->Window();
+  const unsigned char* end = stream_->WindowEnd();
+  const unsigned char* p = from;
+  for (; p < end && IsSpace(*p); ++p) Advance(*p);
+  stream_->Skip(static_cast<size_t>(p - from));
+}
+
+bool Machine::NameRun(VxLwXMLTextBuffer* buffer) {
+  return AppendRun(buffer, [](unsigned char c) { return IsNameChar(c); });
+}
+
+bool Machine::TextRun() {
+  // A text stops at '<', an attribute value also at its quote.
+  unsigned char quote = state_ == kAttrValue ? static_cast<unsigned char>(quote_) : '<';
+  return AppendRun(&text_, [quote](unsigned char c) {
+    return c != '<' && c != quote && c != 0 && !IsSpace(c);
+  });
+}
+
+bool Machine::EndNameRun() {
+  // Only as far as the end name still begins the name: the first character that does not
+  // is the handler's, which reports it.
+  const char* name = name_.data;
+  size_t nameLength = name_.length;
+  size_t at = endName_.length;
+  return AppendRun(&endName_, [name, nameLength, &at](unsigned char c) {
+    if (!IsNameChar(c) || at >= nameLength || static_cast<unsigned char>(name[at]) != c)
+      return false;
+    ++at;
+    return true;
+  });
+}
+
+bool Machine::CommentRun() {
+  return AppendRun(&text_, [](unsigned char c) {
+    return c != '-' && c != 0 && c != '\t' && c != '\n' && c != '\r';
+  });
+}
+
 // ---- one load
 
 int32_t Machine::Run(VxLwXMLElement** root) {
-  root_ = CreateElement(kVxRootName);
-  if (!root_ || !name_.Reserve(kInitialBufferSize) || !text_.Reserve(kInitialBufferSize) ||
+  root_ = new (&arena_) VxLwXMLElement;
+  if (!root_ || root_->SetName(kVxRootName, sizeof kVxRootName - 1, &arena_) != kVxOk ||
+      !name_.Reserve(kInitialBufferSize) || !text_.Reserve(kInitialBufferSize) ||
       !endName_.Reserve(kInitialBufferSize)) {
     return kVxOutOfMemory;
   }
@@ -232,14 +330,8 @@ int32_t Machine::Run(VxLwXMLElement** root) {
       result = kVxSyntaxError;
       break;
     }
-    if (c == '\t') {
-      column_ += 4;
-    } else if (c == '\n') {
-      ++line_;
-      column_ = 1;
-    } else if (c != '\r') {
-      ++column_;
-    }
+    Advance(c);
+    if ((1u << state_) & kBlankStates) SkipBlanks();
   }
   if (result == kVxOk) {
     if (state_ != kOutside || contextCount_ != 0) {
@@ -267,20 +359,20 @@ Step Machine::TagOpen(int c) {
   if (c == '/') return Go(kEndTagOpen);
   if (c == '!') return Go(kCommentOpen);
   if (!IsNameChar(c)) return kReject;
-  VxLwXMLElement* element = CreateElement(nullptr);
+  VxLwXMLElement* element = new (&arena_) VxLwXMLElement;
   if (!element) return kReject;
-  if (element->SetValue("", -1) != kVxOk) {
+  if (element->SetTextValue("", 0, &arena_) != kVxOk) {
     delete element;
     return kReject;
   }
   current_->AppendChild(element);
   current_ = element;
   state_ = kStartName;
-  return Taken(name_.Append(static_cast<char>(c)));
+  return Taken(name_.Append(static_cast<char>(c)) && NameRun(&name_));
 }
 
 Step Machine::StartName(int c) {
-  if (IsNameChar(c)) return Taken(name_.Append(static_cast<char>(c)));
+  if (IsNameChar(c)) return Taken(name_.Append(static_cast<char>(c)) && NameRun(&name_));
   if (IsSpace(c)) {
     state_ = kInStartTag;
     return Taken(PushContext());
@@ -307,9 +399,9 @@ Step Machine::ContentStart(int c) {
 }
 
 Step Machine::Text(int c) {
-  if (c != '<') return Taken(AppendCollapsing(&text_, c));
+  if (c != '<') return Taken(AppendCollapsing(&text_, c) && (IsSpace(c) || TextRun()));
   Trim(&text_);
-  if (current_->SetValue(text_.data, -1) != kVxOk) return kReject;
+  if (current_->SetTextValue(text_.data, text_.length, &arena_) != kVxOk) return kReject;
   state_ = kTagOpen;
   return Taken(PushContext());
 }
@@ -323,13 +415,13 @@ Step Machine::InStartTag(int c) {
   if (IsNameChar(c)) {
     ClearBuffers();
     state_ = kAttrName;
-    return Taken(name_.Append(static_cast<char>(c)));
+    return Taken(name_.Append(static_cast<char>(c)) && NameRun(&name_));
   }
   return Taken(IsSpace(c));
 }
 
 Step Machine::AttrName(int c) {
-  if (IsNameChar(c)) return Taken(name_.Append(static_cast<char>(c)));
+  if (IsNameChar(c)) return Taken(name_.Append(static_cast<char>(c)) && NameRun(&name_));
   if (c == '=') return Go(kAttrEquals);
   return Taken(IsSpace(c));  // a name broken by spaces reads as one name
 }
@@ -344,13 +436,13 @@ Step Machine::AttrEquals(int c) {
 
 Step Machine::AttrValue(int c) {
   if (c == '<') return kReject;
-  if (c != quote_) return Taken(AppendCollapsing(&text_, c));
+  if (c != quote_) return Taken(AppendCollapsing(&text_, c) && (IsSpace(c) || TextRun()));
   int32_t code = kVxOk;
-  VxLwXMLAttribute* attribute = current_->AddAttribute(name_.data, &code);
+  VxLwXMLAttribute* attribute = current_->AddAttribute(name_.data, name_.length, &arena_, &code);
   if (!attribute || code != kVxOk) return kReject;  // a repeated name is an error
   attribute->SetQuote(quote_);
   Trim(&text_);
-  if (attribute->SetValue(text_.data, -1) != kVxOk) return kReject;
+  if (attribute->SetTextValue(text_.data, text_.length, &arena_) != kVxOk) return kReject;
   ClearBuffers();
   return Go(kAfterAttrValue);
 }
@@ -381,7 +473,7 @@ Step Machine::EndName(int c) {
   if (!endName_.Append(static_cast<char>(c))) return kReject;
   // The name buffer must begin with the end name read so far.
   size_t n = endName_.length;
-  return Taken(n <= name_.length && name_.data[n - 1] == endName_.data[n - 1]);
+  return Taken(n <= name_.length && name_.data[n - 1] == endName_.data[n - 1] && EndNameRun());
 }
 
 Step Machine::TagEnd(int c) {
@@ -398,7 +490,10 @@ Step Machine::CommentOpen(int c) {
 }
 
 Step Machine::CommentBody(int c) {
-  if (c != '-') return Taken(text_.Append(static_cast<char>(c)));
+  if (c != '-') {
+    if (!text_.Append(static_cast<char>(c))) return kReject;
+    return Taken(c == '\t' || c == '\n' || c == '\r' || CommentRun());
+  }
   int d = Direct();
   if (d != '-') {
     if (!text_.Append('-')) return kReject;
@@ -412,9 +507,10 @@ Step Machine::CommentBody(int c) {
 Step Machine::CommentEnd(int c) {
   if (c != '>') return kReject;
   if (text_.length > 0) {
-    VxLwXMLComment* comment = CreateComment(text_.data);
+    VxLwXMLComment* comment = new (&arena_) VxLwXMLComment;
     if (!comment) return kReject;
-    current_->AppendChild(comment);
+    current_->AppendChild(comment);  // owned by the tree from here, also on failure
+    if (comment->SetTextValue(text_.data, text_.length, &arena_) != kVxOk) return kReject;
   }
   ClearBuffers();
   return Go(kOutside);

@@ -28,6 +28,11 @@ class _vxxmlIStream {
   // ReadChar without a call while the stream's window of buffered bytes lasts: the reader
   // takes every character through here.
   int Next() { return window_ < windowEnd_ ? *window_++ : ReadChar(); }
+  // The buffered bytes not yet delivered, for a reader that takes a run of them at once:
+  // Window() up to WindowEnd(); Skip(n) delivers the first n of them (n within the window).
+  const unsigned char* Window() const { return window_; }
+  const unsigned char* WindowEnd() const { return windowEnd_; }
+  void Skip(size_t n) { window_ += n; }
 
  protected:
   uint32_t flags_ = 0;

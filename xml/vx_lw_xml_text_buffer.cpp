@@ -22,6 +22,14 @@ bool VxLwXMLTextBuffer::Reserve(size_t wanted) {
   return true;
 }
 
+bool VxLwXMLTextBuffer::Append(const char* run, size_t n) {
+  if (length + n >= capacity && !Reserve(length + n + 1)) return false;
+  memcpy(data + length, run, n);
+  length += n;
+  data[length] = '\0';
+  return true;
+}
+
 bool VxLwXMLTextBuffer::Assign(const VxLwXMLTextBuffer& other) {
   if (!Reserve(other.length + 1)) return false;
   if (other.length) memcpy(data, other.data, other.length);

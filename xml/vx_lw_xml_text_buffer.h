@@ -18,7 +18,14 @@ struct VxLwXMLTextBuffer {
     data[length] = '\0';
     return true;
   }
+  // n bytes none of which is zero.
+  bool Append(const char* run, size_t n);
   bool Assign(const VxLwXMLTextBuffer& other);
+  void Swap(VxLwXMLTextBuffer& other) {
+    VxLwXMLTextBuffer keep = *this;
+    *this = other;
+    other = keep;
+  }
   void Clear() {
     length = 0;
     if (data) data[0] = '\0';

@@ -1,6 +1,13 @@
 // Benchmark: loading pwxuser.xml files of 100, 1,000 and 10,000 users (8 sync entries each),
-// one GetSyncPair and one StoreSyncPair on each, and TinyXML-2 loading the same files.
+// one GetSyncPair and one StoreSyncPair on each, TinyXML-2 loading the same files, and the
+// heap that each loaded document holds.
 #include <stdio.h>
+#ifdef _WIN32
+#include <malloc.h>
+#include <windows.h>
+#else
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#ifdef PW_BENCH_TINYXML2
 #include <tinyxml2.h>
+#endif
 
 #include "pwxml_util.h"
 #include "vx_lw_xml_util.h"
@@ -52,6 +61,32 @@ bool Generate(const std::string& path, int users) {
   return doc.Save() == kVxOk;
 }
 
+// Bytes of the C runtime's heap in use, with the heap's own overhead per block.
+size_t HeapInUse() {
+#ifdef _WIN32
+  HANDLE heap = reinterpret_cast<HANDLE>(_get_heap_handle());
+  size_t used = 0;
+  PROCESS_HEAP_ENTRY entry = {};
+  if (!HeapLock(heap)) return 0;
+  while (HeapWalk(heap, &entry)) {
+    if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData + entry.cbOverhead;
+  }
+  HeapUnlock(heap);
+  return used;
+#else
+  struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#endif
+}
+
+// What a loaded document holds on the heap.
+template <typename Load>
+double LoadedKilobytes(Load&& load) {
+  size_t before = HeapInUse();
+  size_t during = load();
+  return during >= before ? static_cast<double>(during - before) / 1024 : 0;
+}
+
 template <typename F>
 double MedianSeconds(int runs, F&& f) {
   std::vector<double> times;
@@ -62,6 +97,31 @@ double MedianSeconds(int runs, F&& f) {
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
+}
+
+// The medians of two loads timed in turns of a few runs each, so that a busy machine weighs
+// on both alike. The first run of a turn is not counted: it pays for the heap that the other
+// left behind (freed blocks to reuse, or pages handed back to the system).
+template <typename F, typename G>
+void MedianSecondsInTurns(int runs, F&& f, G&& g, double* fSeconds, double* gSeconds) {
+  constexpr int kTurn = 4;
+  std::vector<double> fTimes, gTimes;
+  for (int done = 0; done < runs; done += kTurn - 1) {
+    for (int i = 0; i < kTurn; ++i) {
+      Clock::time_point start = Clock::now();
+      f();
+      if (i > 0) fTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    for (int i = 0; i < kTurn; ++i) {
+      Clock::time_point start = Clock::now();
+      g();
+      if (i > 0) gTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+  }
+  std::sort(fTimes.begin(), fTimes.end());
+  std::sort(gTimes.begin(), gTimes.end());
+  *fSeconds = fTimes[fTimes.size() / 2];
+  *gSeconds = gTimes[gTimes.size() / 2];
 }
 
 }  // namespace
@@ -76,9 +136,10 @@ int main() {
     return 1;
   }
 
-  printf("pwxuser.xml, 8 sync entries per user; median of repeated runs\n");
-  printf("%7s %9s | %9s %8s %8s | %10s %7s | %12s %13s\n", "users", "size KB", "Load ms",
-         "MB/s", "us/user", "TinyXML ms", "ratio", "GetSyncPair", "StoreSyncPair");
+  printf("pwxuser.xml, 8 sync entries per user; medians of repeated runs, the loads in turns\n");
+  printf("%7s %9s | %9s %8s %8s | %10s %7s | %9s %10s | %12s %13s\n", "users", "size KB",
+         "Load ms", "MB/s", "us/user", "TinyXML ms", "ratio", "doc KB", "TinyXML KB",
+         "GetSyncPair", "StoreSyncPair");
   int status = 0;
   for (int users : {100, 1000, 10000}) {
     std::string path = (dir / ("pwxuser-" + std::to_string(users) + ".xml")).string();
@@ -91,16 +152,32 @@ int main() {
     int runs = users <= 100 ? 200 : users <= 1000 ? 40 : 9;
 
     int32_t loaded = kVxOk;
-    double load = MedianSeconds(runs, [&] {
+    auto loadOurs = [&] {
       VxLwXMLUtil doc;
       loaded = doc.Load(path.c_str());
-    });
-    int tinyLoaded = tinyxml2::XML_SUCCESS;
-    double tiny = MedianSeconds(runs, [&] {
+    };
+    double load = 0;
+    int tinyLoaded = 0;
+    double tiny = 0, tinyMemory = 0;
+#ifdef PW_BENCH_TINYXML2
+    MedianSecondsInTurns(runs, loadOurs, [&] {
       tinyxml2::XMLDocument doc;
       tinyLoaded = doc.LoadFile(path.c_str());
+    }, &load, &tiny);
+    tinyMemory = LoadedKilobytes([&] {
+      tinyxml2::XMLDocument doc;
+      doc.LoadFile(path.c_str());
+      return HeapInUse();
     });
-    if (loaded != kVxOk || tinyLoaded != tinyxml2::XML_SUCCESS) {
+#else
+    load = MedianSeconds(runs, loadOurs);
+#endif
+    double memory = LoadedKilobytes([&] {
+      VxLwXMLUtil doc;
+      doc.Load(path.c_str());
+      return HeapInUse();
+    });
+    if (loaded != kVxOk || tinyLoaded != 0) {
       fprintf(stderr, "bench_xml: load failed (%d, %d)\n", loaded, tinyLoaded);
       status = 1;
       break;
@@ -117,12 +194,17 @@ int main() {
       prefs.StoreSyncPair(users, "PMem", "OutlookDuo", &next);
     });
 
-    printf("%7d %9.0f | %9.3f %8.1f %8.3f | %10.3f %7.2f | %9.1f us %10.3f ms\n", users,
-           bytes / 1024, load * 1e3, bytes / load / 1e6, load * 1e6 / users, tiny * 1e3,
-           load / tiny, get * 1e6, store * 1e3);
+    printf("%7d %9.0f | %9.3f %8.1f %8.3f | %10.3f %7.2f | %9.0f %10.0f | %9.1f us %10.3f ms\n",
+           users, bytes / 1024, load * 1e3, bytes / load / 1e6, load * 1e6 / users, tiny * 1e3,
+           tiny > 0 ? load / tiny : 0.0, memory, tinyMemory, get * 1e6, store * 1e3);
   }
   std::filesystem::remove_all(dir, ec);
-  printf("ratio: Load time / TinyXML-2 time (goal at 10,000 users: at most 2)\n");
+#ifdef PW_BENCH_TINYXML2
+  printf("ratio: Load time / TinyXML-2 time (goal at 100 and 10,000 users: at most 1)\n");
+#else
+  printf("TinyXML-2 not built in (no source folder given): its columns stay 0\n");
+#endif
+  printf("doc KB: heap held by the loaded document (blocks and the heap's overhead)\n");
   printf("StoreSyncPair includes saving the whole file through a new file and flushing it\n");
   return status;
 }

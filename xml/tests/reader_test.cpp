@@ -1,6 +1,7 @@
 // Reader: accepted syntax, rejected syntax with its position, and the trees built.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "vx_lw_xml_reader.h"
@@ -104,6 +105,70 @@ std::string CaseName(const testing::TestParamInfo<ReaderCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReaderCaseTest, testing::ValuesIn(kReaderCases), CaseName);
 
+// Hands out its bytes a few at a time, as a file's buffer does at its end: every run that
+// the reader takes from the stream's window meets the window's end somewhere.
+class ChunkedIStream : public _vxxmlIStream {
+ public:
+  ChunkedIStream(const std::string& data, size_t chunk) : data_(data), chunk_(chunk) {}
+  int ReadChar() override {
+    if (window_ < windowEnd_) return *window_++;
+    const unsigned char* base = reinterpret_cast<const unsigned char*>(data_.data());
+    size_t at = window_ ? static_cast<size_t>(window_ - base) : 0;
+    if (at >= data_.size()) return kEndOfInput;
+    window_ = base + at;
+    windowEnd_ = base + std::min(at + chunk_, data_.size());
+    return *window_++;
+  }
+  // The reader only steps back over the character it has just read.
+  int32_t Seek(long offset, int origin) override {
+    if (origin != SEEK_CUR || offset != -1 || !window_) return -1;
+    --window_;
+    return 0;
+  }
+
+ private:
+  std::string data_;
+  size_t chunk_;
+};
+
+TEST(ReaderTest, EveryCaseReadsTheSameWhateverTheStreamsWindow) {
+  for (size_t chunk : {1, 2, 3, 5, 16}) {
+    for (const ReaderCase& c : kReaderCases) {
+      SCOPED_TRACE(std::string(c.what) + ", window of " + std::to_string(chunk));
+      VxLwXMLReader reader(new ChunkedIStream(c.input, chunk));
+      VxLwXMLElement* root = nullptr;
+      int32_t result = reader.Read(&root);
+      EXPECT_EQ(VxLwXMLResultName(result), std::string(VxLwXMLResultName(c.result)));
+      EXPECT_EQ(reader.Line(), c.line);
+      EXPECT_EQ(reader.Column(), c.column);
+      EXPECT_EQ(xmltest::DumpChildren(root), c.tree);
+      delete root;
+    }
+  }
+}
+
+// Positions counted over runs of plain characters, tabs and line breaks among them.
+TEST(ReaderTest, ErrorPositionsAfterLongRuns) {
+  struct {
+    std::string input;
+    int32_t line, column;
+  } cases[] = {
+      {"<abcdefgh x='12345678'>text\tand\ttext</abcdefgX>", 1, 52},
+      {"<a>\n\t\t<bb>\n\t\t\tone two\n\t\t</bc>", 4, 12},
+      {"<!--abc\tdef\nghi--x-->", 2, 6},
+      {"<a x='one\ttwo\nthree'>t</a>$", 2, 13},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    VxLwXMLReader reader(new _vxxmlMemIStream(c.input.data(), c.input.size()));
+    VxLwXMLElement* root = nullptr;
+    EXPECT_EQ(reader.Read(&root), kVxSyntaxError);
+    EXPECT_EQ(reader.Line(), c.line);
+    EXPECT_EQ(reader.Column(), c.column);
+    EXPECT_EQ(root, nullptr);
+  }
+}
+
 TEST(ReaderTest, ElementsReadWithAnEmptyValueAndTheirDepth) {
   const char text[] = "<a><b><c/></b></a>";
   VxLwXMLReader reader(new _vxxmlMemIStream(text, sizeof text - 1));
@@ -198,6 +263,47 @@ TEST(LoadTest, LoadReplacesThePreviousTree) {
   doc.Reset();
   EXPECT_EQ(doc.Root(), nullptr);
   EXPECT_STREQ(doc.Name(), "");
+}
+
+// A read tree is carved from blocks shared by many nodes: what is taken out of it stays
+// whole after the rest of the document is gone, and it can still change and be deleted.
+TEST(LoadTest, RemovedElementOutlivesItsDocument) {
+  xmltest::ScratchDir dir("xml-load");
+  ASSERT_TRUE(dir.ok());
+  std::string text = "<all>";
+  for (int i = 0; i < 3000; ++i)
+    text += "\n\t<user id=\"" + std::to_string(i) + "\"><m>Fast" + std::to_string(i) +
+            "</m><!--c--></user>";
+  text += "\n</all>";
+  std::string path = dir.Path("many.xml");
+  ASSERT_TRUE(xmltest::WriteFile(path, text));  // far larger than a file's read buffer
+
+  VxLwXMLUtil* doc = new VxLwXMLUtil;
+  ASSERT_EQ(doc->Load(path.c_str()), kVxOk);
+  VxLwXMLElement* all = doc->Root()->FirstChildElement();
+  ASSERT_EQ(all->ChildCount(), 3000);
+  int i = 0;
+  VxLwXMLElement* kept = nullptr;
+  for (VxLwXMLElement* user = all->FirstChildElement(); user; user = user->NextSiblingElement()) {
+    std::string n = std::to_string(i);
+    ASSERT_EQ(xmltest::Dump(user), "user[id=\"" + n + "\"](m{Fast" + n + "},<!--c-->)");
+    if (i++ == 1500) kept = user;
+  }
+  ASSERT_EQ(all->RemoveChild(kept), kept);
+  delete doc;
+
+  EXPECT_EQ(xmltest::Dump(kept), "user[id=\"1500\"](m{Fast1500},<!--c-->)");
+  // Texts replaced by copies of themselves, by new ones, and cut to empty in place.
+  EXPECT_EQ(kept->SetName(kept->Name()), kVxOk);
+  VxLwXMLAttribute* id = kept->GetAttribute("id");
+  EXPECT_EQ(id->SetValue(id->Value(), -1), kVxOk);
+  VxLwXMLElement* m = kept->FirstChildElement();
+  EXPECT_EQ(m->SetValue("PCToHH", -1), kVxOk);
+  EXPECT_EQ(m->SetName(""), kVxOk);
+  EXPECT_EQ(kept->AddAttribute("extra")->SetValue("1", -1), kVxOk);
+  kept->AppendChild(CreateElement("new"));
+  EXPECT_EQ(xmltest::Dump(kept), "user[id=\"1500\" extra=\"1\"](#{PCToHH},<!--c-->,new)");
+  delete kept;
 }
 
 }  // namespace
