@@ -28,6 +28,7 @@ namespace {
 
 enum { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
 enum { kPollMs = 200, kQuietMs = 4000, kPaintMs = 800, kRetryClickMs = 3000 };
+enum { kPageReadyMs = 10000 };
 enum { kMessageBoxTextId = 0xFFFF, kWizardHeaderId = 1037, kWizardNext = 1, kWizardBack = 3 };
 
 const char kDialogClass[] = "#32770";
@@ -214,6 +215,15 @@ class Driver {
     std::string key = std::to_string(reinterpret_cast<uintptr_t>(page)) + WindowText(next);
     if (key == lastPage_ && GetTickCount() - lastPageTick_ < kRetryClickMs) return false;
     Sleep(300);
+    // The installer names the button before it builds the page, with the previous page
+    // still showing, and its show function may change a text after that: the page is read
+    // once the installer waits for the user, that is, once its thread answers a message.
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(wizard, WM_NULL, 0, 0, SMTO_NORMAL, kPageReadyMs, &answer);
+    page = InnerPage(wizard);
+    if (!page) return false;
+    key = std::to_string(reinterpret_cast<uintptr_t>(page)) + WindowText(next);
+    if (key == lastPage_ && GetTickCount() - lastPageTick_ < kRetryClickMs) return false;
     std::string header = WindowText(GetDlgItem(wizard, kWizardHeaderId));
     std::string button = WindowText(next);
     ++pages_;
