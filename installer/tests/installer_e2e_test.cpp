@@ -17,27 +17,19 @@
 namespace {
 
 using installtest::Describe;
+using installtest::InInstallDir;
+using installtest::kSavedFile;
+const char* const kUser = installtest::kHotSyncUser;
 using testbed::FileExists;
 using testbed::Registration;
 using testbed::SimulatedPc;
 
-const char kUser[] = "Hanna";
-const char kSavedFile[] = "saved-conduits.txt";
 const char* const kCreators[] = {"PAdd", "PDat", "PTod", "PMem"};
 const char* const kDispatchers[] = {"PWAddrEx.dll", "PWDateEx.dll", "PWTodoEx.dll",
                                     "PWMemoEx.dll"};
 
-class Installer : public ::testing::Test {
+class Installer : public installtest::InstallerTest {
  protected:
-  void SetUp() override { installtest::DeleteUninstallEntry(); }
-  void TearDown() override { installtest::DeleteUninstallEntry(); }
-
-  static void PreparePc(SimulatedPc& pc) { installtest::PreparePc(pc, kUser); }
-
-  static std::string InInstallDir(const SimulatedPc& pc, const std::string& name) {
-    return pc.InstallDir() + "\\" + name;
-  }
-
   static void ExpectDispatchersRegistered(const SimulatedPc& pc) {
     std::vector<Registration> now = pc.Registrations();
     ASSERT_EQ(4u, now.size()) << Describe(now);

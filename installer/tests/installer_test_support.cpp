@@ -18,6 +18,12 @@ const char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Unin
 const char* const kShippedFiles[8] = {"PWAddrEx.dll", "PWDateEx.dll", "PWTodoEx.dll",
                                       "PWMemoEx.dll", "pwlinkex.exe", "PWxSetup.exe",
                                       "PWxReg.exe",   "pwxhelp.chm"};
+const char kSavedFile[] = "saved-conduits.txt";
+const char kHotSyncUser[] = "Hanna";
+
+std::string InInstallDir(const testbed::SimulatedPc& pc, const std::string& name) {
+  return pc.InstallDir() + "\\" + name;
+}
 
 namespace {
 

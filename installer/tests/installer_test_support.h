@@ -3,6 +3,8 @@
 #ifndef PW_INSTALLER_TESTS_INSTALLER_TEST_SUPPORT_H
 #define PW_INSTALLER_TESTS_INSTALLER_TEST_SUPPORT_H
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@ namespace installtest {
 
 extern const char kUninstallKey[];  // under HKEY_CURRENT_USER
 extern const char* const kShippedFiles[8];
+extern const char kSavedFile[];  // the registrations from before Pairwell Ex, in its folder
+extern const char kHotSyncUser[];  // the HotSync user of the installer tests' PCs
 
 // Palm Desktop 4.1.4's own conduits for the four applications, as it registers them.
 std::vector<testbed::Registration> PalmDesktopConduits(const testbed::SimulatedPc& pc);
@@ -49,6 +53,19 @@ std::string StartMenuFolder();
 
 // One line per registration, in application order.
 std::string Describe(const std::vector<testbed::Registration>& registrations);
+
+// A name in the PC's installation folder.
+std::string InInstallDir(const testbed::SimulatedPc& pc, const std::string& name);
+
+// An installer test: no uninstall entry before it or after it, so a test starts from a PC on
+// which Pairwell Ex was never installed whatever the previous one left.
+class InstallerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { DeleteUninstallEntry(); }
+  void TearDown() override { DeleteUninstallEntry(); }
+
+  static void PreparePc(testbed::SimulatedPc& pc) { installtest::PreparePc(pc, kHotSyncUser); }
+};
 
 }  // namespace installtest
 

@@ -19,13 +19,14 @@
 namespace {
 
 using installtest::Describe;
+using installtest::InInstallDir;
+using installtest::kSavedFile;
+const char* const kUser = installtest::kHotSyncUser;
 using testbed::FileExists;
 using testbed::ReadWholeFile;
 using testbed::Registration;
 using testbed::SimulatedPc;
 
-const char kUser[] = "Hanna";
-const char kSavedFile[] = "saved-conduits.txt";
 const char kRunSetupAgain[] =
     "&Run the setup again: choose one sync target for all four applications";
 // What an earlier build left in place of a shipped file: every replaced file loses it.
@@ -33,21 +34,12 @@ const char kEarlierBuild[] = "an earlier build's file\r\n";
 
 std::string NewerInstaller() { return WindowsPathFromUnix(PW_NEWER_INSTALLER_PATH); }
 
-class Upgrade : public ::testing::Test {
+class Upgrade : public installtest::InstallerTest {
  protected:
-  void SetUp() override { installtest::DeleteUninstallEntry(); }
-  void TearDown() override { installtest::DeleteUninstallEntry(); }
-
-  static void PreparePc(SimulatedPc& pc) { installtest::PreparePc(pc, kUser); }
-
-  static std::string Installed(const SimulatedPc& pc, const std::string& name) {
-    return pc.InstallDir() + "\\" + name;
-  }
-
   // Marks the installed files as an earlier build's, all but `keep`.
   static void MarkAsEarlierBuild(const SimulatedPc& pc, const std::string& keep = "") {
     for (const char* name : installtest::kShippedFiles) {
-      if (name != keep) testbed::WriteWholeFile(Installed(pc, name), kEarlierBuild);
+      if (name != keep) testbed::WriteWholeFile(InInstallDir(pc, name), kEarlierBuild);
     }
   }
 
@@ -57,7 +49,7 @@ class Upgrade : public ::testing::Test {
     for (const char* name : installtest::kShippedFiles) {
       std::string shipped =
           ReadWholeFile(WindowsPathFromUnix(std::string(PW_DIST_PATH) + "/" + name));
-      if (shipped.empty() || ReadWholeFile(Installed(pc, name)) != shipped) {
+      if (shipped.empty() || ReadWholeFile(InInstallDir(pc, name)) != shipped) {
         stale += name + std::string("\n");
       }
     }
@@ -103,8 +95,8 @@ TEST_F(Upgrade, NewerOverOlderReplacesTheProgramsAndKeepsWhatTheUserHas) {
   outlook.library = pc.PalmDir() + "\\ocpCalendarCn.dll";
   pc.Register(outlook);
   pc.SetSetting("PWWOption", "SyncSequence", "1");
-  testbed::WriteWholeFile(Installed(pc, "pwxuser.xml"), "<users/>\r\n");
-  testbed::WriteWholeFile(Installed(pc, "pwlinkex.log"), "OK Pairwell Ex Tasks.\r\n");
+  testbed::WriteWholeFile(InInstallDir(pc, "pwxuser.xml"), "<users/>\r\n");
+  testbed::WriteWholeFile(InInstallDir(pc, "pwlinkex.log"), "OK Pairwell Ex Tasks.\r\n");
   UserState before = UserState::Read(pc);
   ASSERT_NE(std::string::npos, before.saved.find("SgCalendarCn.dll")) << before.saved;
   MarkAsEarlierBuild(pc);
@@ -117,7 +109,7 @@ TEST_F(Upgrade, NewerOverOlderReplacesTheProgramsAndKeepsWhatTheUserHas) {
   EXPECT_EQ("", FilesNotReplaced(pc));
   ExpectSameUserState(before, UserState::Read(pc));
   EXPECT_EQ(PW_NEWER_VERSION, installtest::UninstallValue("DisplayVersion"));
-  EXPECT_EQ("\"" + Installed(pc, "uninstall.exe") + "\" /S",
+  EXPECT_EQ("\"" + InInstallDir(pc, "uninstall.exe") + "\" /S",
             installtest::UninstallValue("QuietUninstallString"));
 }
 
@@ -141,8 +133,8 @@ TEST_F(Upgrade, SilentUpgradeKeepsAllAndTheSetupRunsOnlyWhenAskedFor) {
   EXPECT_NE(std::string::npos, report.find("setup target: 2")) << report;
   std::vector<Registration> now = pc.Registrations();
   ASSERT_EQ(4u, now.size()) << Describe(now);
-  EXPECT_EQ(Installed(pc, "PWTodoEx.dll"), now[2].library) << Describe(now);
-  EXPECT_EQ(before.saved, ReadWholeFile(Installed(pc, kSavedFile)));
+  EXPECT_EQ(InInstallDir(pc, "PWTodoEx.dll"), now[2].library) << Describe(now);
+  EXPECT_EQ(before.saved, ReadWholeFile(InInstallDir(pc, kSavedFile)));
 }
 
 TEST_F(Upgrade, OlderOverNewerAsksFirstAndSilentlyRefusesWithNothingChanged) {
@@ -197,7 +189,7 @@ TEST_F(Upgrade, ADispatcherInUseStopsTheInstallationBeforeAnythingIsReplaced) {
   SimulatedPc pc("Upgrade.InUse");
   PreparePc(pc);
   ASSERT_EQ(0, installtest::InstallSilently(pc));
-  HMODULE loaded = LoadLibraryA(Installed(pc, "PWTodoEx.dll").c_str());
+  HMODULE loaded = LoadLibraryA(InInstallDir(pc, "PWTodoEx.dll").c_str());
   ASSERT_NE(nullptr, loaded);
   MarkAsEarlierBuild(pc, "PWTodoEx.dll");
   std::string notReplaced = FilesNotReplaced(pc);

@@ -81,15 +81,23 @@ const ReaderCase kReaderCases[] = {
 
 class ReaderCaseTest : public testing::TestWithParam<ReaderCase> {};
 
-TEST_P(ReaderCaseTest, ResultPositionAndTree) {
-  const ReaderCase& c = GetParam();
-  VxLwXMLReader reader(new _vxxmlMemIStream(c.input.data(), c.input.size()));
+// Reads the case's input from the stream and checks the result, the position and the tree;
+// returns the tree read, for the caller to check further and delete.
+VxLwXMLElement* ExpectReadsAsTheCase(_vxxmlIStream* stream, const ReaderCase& c) {
+  VxLwXMLReader reader(stream);
   VxLwXMLElement* root = nullptr;
   int32_t result = reader.Read(&root);
   EXPECT_EQ(VxLwXMLResultName(result), std::string(VxLwXMLResultName(c.result)));
   EXPECT_EQ(reader.Line(), c.line);
   EXPECT_EQ(reader.Column(), c.column);
   EXPECT_EQ(xmltest::DumpChildren(root), c.tree);
+  return root;
+}
+
+TEST_P(ReaderCaseTest, ResultPositionAndTree) {
+  const ReaderCase& c = GetParam();
+  VxLwXMLElement* root =
+      ExpectReadsAsTheCase(new _vxxmlMemIStream(c.input.data(), c.input.size()), c);
   if (root) {
     EXPECT_STREQ(root->Name(), kVxRootName);
     EXPECT_EQ(root->Depth(), 0);
@@ -135,14 +143,7 @@ TEST(ReaderTest, EveryCaseReadsTheSameWhateverTheStreamsWindow) {
   for (size_t chunk : {1, 2, 3, 5, 16}) {
     for (const ReaderCase& c : kReaderCases) {
       SCOPED_TRACE(std::string(c.what) + ", window of " + std::to_string(chunk));
-      VxLwXMLReader reader(new ChunkedIStream(c.input, chunk));
-      VxLwXMLElement* root = nullptr;
-      int32_t result = reader.Read(&root);
-      EXPECT_EQ(VxLwXMLResultName(result), std::string(VxLwXMLResultName(c.result)));
-      EXPECT_EQ(reader.Line(), c.line);
-      EXPECT_EQ(reader.Column(), c.column);
-      EXPECT_EQ(xmltest::DumpChildren(root), c.tree);
-      delete root;
+      delete ExpectReadsAsTheCase(new ChunkedIStream(c.input, chunk), c);
     }
   }
 }
