@@ -11,6 +11,12 @@
 //   then: at most 1.3 times an empty library without any runtime (its own entry point, no
 //   start-up code, no imports). An empty library built with the toolchain's usual start-up
 //   code and static runtimes is shown beside it: what such a runtime alone costs.
+// - The backup step (BackupEnable 1, a 1 MB Tasks data file), the dispatcher kept loaded:
+//   what a HotSync costs more than one with backups off. With the data file unchanged
+//   since the last backup: at most 1.2 times one plain copy of the file (CopyFileA, what a
+//   single backup copied over the last one costs); with the file changed before each
+//   HotSync: at most that copy plus one rename of a backup (the previous copy moved to a
+//   generation).
 //
 // The phases run one after the other, never mixed: while any phase holds the dispatcher or
 // UserData.dll, a LoadLibrary of it elsewhere would only count a reference. Within a phase
@@ -37,6 +43,8 @@ const char kUser[] = "Bench User";
 const double kHostWayGoal = 1.8;
 const double kKeptLoadedGoal = 1.15;
 const double kLoadGoal = 1.3;
+const double kUnchangedBackupGoal = 1.2;
+const DWORD kDataFileBytes = 1 << 20;
 const char kEmptyWithRuntimes[] = "bench_empty_with_runtimes.dll";
 const char kEmptyWithoutRuntime[] = "bench_empty_without_runtime.dll";
 
@@ -118,6 +126,24 @@ std::string ProgramDir() {
   std::string dir(path, length < sizeof path ? length : 0);
   size_t slash = dir.find_last_of("\\/");
   return slash == std::string::npos ? "." : dir.substr(0, slash);
+}
+
+// A data file of `bytes` bytes; its first byte is changed by Touch.
+bool WriteDataFile(const std::string& path, DWORD bytes) {
+  std::string content(bytes, '\0');
+  for (DWORD i = 0; i < bytes; ++i) content[i] = static_cast<char>('a' + i % 23);
+  return testbed::WriteWholeFile(path, content);
+}
+
+// Changes one byte in place, as an edit in Palm Desktop changes the file without its size.
+void Touch(const std::string& path, int run) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  char byte = static_cast<char>('A' + run % 26);
+  DWORD written = 0;
+  WriteFile(file, &byte, 1, &written, nullptr);
+  CloseHandle(file);
 }
 
 }  // namespace
@@ -205,6 +231,40 @@ int main(int argc, char** argv) {
   FreeLibrary(userData);
   pc.ClearJournal();
 
+  // Phase 4: the backup step, the dispatcher kept loaded. Each round: a HotSync after the
+  // data file changed, one with it unchanged since, one with backups off, then a plain copy
+  // of the file and a rename of a backup-sized file, the figures the step is held against.
+  const std::string dataFile = pc.UserDataFile(kUser, "todo\\todo.dat");
+  const std::string scratchCopy = pc.UserDataFile(kUser, "todo\\bench-copy.tmp");
+  const std::string renamed = pc.UserDataFile(kUser, "todo\\bench-renamed.tmp");
+  if (!WriteDataFile(dataFile, kDataFileBytes)) {
+    fprintf(stderr, "bench_dispatch: can't write %s\n", dataFile.c_str());
+    return 1;
+  }
+  std::vector<double> changedRuns, unchangedRuns, offRuns, copyRuns, renameRuns;
+  dispatcher = LoadLibraryA(dispatcherPath.c_str());
+  dispatch = dispatcher ? OpenConduitOf(dispatcher) : nullptr;
+  if (!dispatch) return 1;
+  auto hotSync = [&] {
+    SetSyncType(record, kSyncFull);
+    dispatch(host, record);
+  };
+  for (int i = 0; i < runs; ++i) {
+    pc.SetSetting("PWWOption", "BackupEnable", "1");
+    Touch(dataFile, i);
+    Time(&changedRuns, hotSync);
+    Time(&unchangedRuns, hotSync);
+    pc.SetSetting("PWWOption", "BackupEnable", "0");
+    Time(&offRuns, hotSync);
+    // Over the copy of the round before, as the single backup is copied over the last one.
+    Time(&copyRuns, [&] { CopyFileA(dataFile.c_str(), scratchCopy.c_str(), FALSE); });
+    Time(&renameRuns, [&] { MoveFileA(scratchCopy.c_str(), renamed.c_str()); });
+    MoveFileA(renamed.c_str(), scratchCopy.c_str());
+  }
+  DeleteFileA(scratchCopy.c_str());
+  FreeLibrary(dispatcher);
+  pc.ClearJournal();
+
   double viaHost = MedianMicroseconds(hostWay);
   double viaHostDirect = MedianMicroseconds(hostDirect);
   double loadDispatcher = MedianMicroseconds(dispatcherLoad);
@@ -244,5 +304,24 @@ int main(int argc, char** argv) {
          "(at most %.2f: %s)\n", viaKept, keptRatio, kKeptLoadedGoal,
          Verdict(keptRatio, kKeptLoadedGoal));
   printf("    of which the user lookup in UserData.dll:     %9.1f us\n", userLookup);
+
+  double backupOff = MedianMicroseconds(offRuns);
+  double plainCopy = MedianMicroseconds(copyRuns);
+  double oneRename = MedianMicroseconds(renameRuns);
+  double unchangedStep = MedianMicroseconds(unchangedRuns) - backupOff;
+  double changedStep = MedianMicroseconds(changedRuns) - backupOff;
+  double unchangedRatio = unchangedStep / plainCopy;
+  double changedRatio = changedStep / (plainCopy + oneRename);
+  printf("Backup step, 1 MB data file, dispatcher kept loaded (a HotSync with backups on less "
+         "one with them off):\n");
+  printf("  HotSync with backups off:                       %9.1f us\n", backupOff);
+  printf("  one copy of the data file over the last copy:   %9.1f us\n", plainCopy);
+  printf("  one rename of a backup:                         %9.1f us\n", oneRename);
+  printf("  step, data file unchanged since the last one:   %9.1f us  ratio %.2f to the copy  "
+         "(at most %.2f: %s)\n", unchangedStep, unchangedRatio, kUnchangedBackupGoal,
+         Verdict(unchangedRatio, kUnchangedBackupGoal));
+  printf("  step, data file changed before each HotSync:    %9.1f us  ratio %.2f to the copy "
+         "and a rename  (at most 1.00: %s)\n", changedStep, changedRatio,
+         Verdict(changedRatio, 1.0));
   return 0;
 }
