@@ -173,7 +173,9 @@ void ForEachGeneration(const char* dataPath, BackupVisitor visit, void* context)
   size_t folderLength = static_cast<size_t>(FileNameOf(base) - base);
 
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(pattern, &found);
+  // Without the short names, which the system may have to make up for every entry.
+  HANDLE search = FindFirstFileExA(pattern, FindExInfoBasic, &found, FindExSearchNameMatch,
+                                   nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     BackupFile file = {};
@@ -245,7 +247,7 @@ bool MakeGeneration(const char* dataPath, const char* source, BackupStamp stamp,
   if (!error) error = &ignored;
   *error = ERROR_INVALID_PARAMETER;
   if (!source || !made) return false;
-  stamp.sequence = NextSequence(dataPath, stamp);
+  if (stamp.sequence == 0) stamp.sequence = NextSequence(dataPath, stamp);
   for (unsigned attempt = 0; attempt < kNameAttempts && stamp.sequence <= kLastSequence;
        ++attempt, ++stamp.sequence) {
     if (!GenerationBackupPath(dataPath, stamp, made)) {

@@ -57,9 +57,10 @@ void ForEachGeneration(const char* dataPath, BackupVisitor visit, void* context)
 // The newest backup when it is a plain file that is not read-only. False when there is none.
 bool FindNewestBackup(const char* dataPath, BackupFile* file);
 
-// Copies `source` to a new generation of the data file named by `stamp`'s second, after
-// every generation of that second already there, never over an existing file; with
-// `move`, renames it instead. Fills `made` with the generation's path. False, with the system's error in
+// Copies `source` to a new generation of the data file named by `stamp`'s second, never
+// over an existing file; with `move`, renames it instead. A sequence of 0 places it after
+// every generation of that second already there (a caller that has just listed them may
+// pass the next sequence itself). Fills `made` with the generation's path. False, with the system's error in
 // *error, when it could not.
 bool MakeGeneration(const char* dataPath, const char* source, BackupStamp stamp, bool move,
                     char made[kPathSize], DWORD* error);

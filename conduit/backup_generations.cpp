@@ -72,26 +72,71 @@ bool SameBytes(const char* a, const char* b, uint64_t size) {
   return true;
 }
 
-// The newest backup carries the moment of the HotSync that made it as its last write; the
-// copy kept the data file's own.
-bool StampWithTime(const char* path, const FILETIME& when) {
-  OwnedFile file(CreateFileA(path, FILE_WRITE_ATTRIBUTES,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  return file.IsOpen() && SetFileTime(file.Get(), nullptr, nullptr, &when);
+// Copies the data file to the newest backup's name and gives the copy this HotSync's
+// moment as its last write: the time its generation will be named by. A file already at
+// the name (the oldest generation, handed on) is written over where it lies and cut to
+// size, which costs the file system less than freeing it and making a new one. One pass
+// through the buffers the comparison uses; a copy that fails part way is removed.
+bool CopyWithTime(const char* source, const char* target, const FILETIME& when, DWORD* error) {
+  OwnedFile in(OpenForReading(source));
+  if (!in.IsOpen()) {
+    *error = GetLastError();
+    return false;
+  }
+  bool copied = false;
+  {
+    OwnedFile out(CreateFileA(target, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!out.IsOpen()) {
+      *error = GetLastError();
+      return false;
+    }
+    for (;;) {
+      DWORD got = 0, written = 0;
+      if (!ReadFile(in.Get(), g_compareBuffers[0], kCompareChunk, &got, nullptr)) break;
+      if (got == 0) {
+        copied = SetEndOfFile(out.Get()) && SetFileTime(out.Get(), nullptr, nullptr, &when);
+        break;
+      }
+      if (!WriteFile(out.Get(), g_compareBuffers[0], got, &written, nullptr) || written != got) {
+        break;
+      }
+    }
+    if (!copied) *error = GetLastError();
+  }
+  if (!copied) DeleteFileA(target);
+  return copied;
 }
 
-// The newest `limit` generations, oldest first; every older one is deleted as it is met.
+// Walks the generations once: keeps the newest `limit`, deletes every older one as it is
+// met, and finds the next free sequence of the second the previous copy will be named by.
 struct Pruning {
   const char* dataPath;
   int limit;
   int count;
-  BackupStamp kept[kBackupKeepMost];
-  DWORD error;            // the first failed deletion's, or 0
+  BackupStamp kept[kBackupKeepMost];  // oldest first
+  BackupStamp second;                 // the previous copy's, sequence 1
+  uint16_t nextSequence;
+  bool spare;                         // one generation past the limit, kept for reuse
+  BackupStamp spareStamp;
+  DWORD error;                        // the first failed deletion's, or 0
   char failed[kPathSize];
 };
 
+bool SameSecond(const BackupStamp& a, const BackupStamp& b) {
+  BackupStamp first = a, second = b;
+  first.sequence = second.sequence = 1;
+  return CompareBackupStamps(first, second) == 0;
+}
+
+// The first generation past the limit is kept back, its file to become the new copy; the
+// others are deleted.
 void DeleteGeneration(Pruning* pruning, const BackupStamp& stamp) {
+  if (!pruning->spare) {
+    pruning->spare = true;
+    pruning->spareStamp = stamp;
+    return;
+  }
   char path[kPathSize];
   if (!GenerationBackupPath(pruning->dataPath, stamp, path)) return;
   if (!DeleteFileA(path) && pruning->error == 0) {
@@ -103,6 +148,11 @@ void DeleteGeneration(Pruning* pruning, const BackupStamp& stamp) {
 bool KeepOrDelete(const BackupFile& file, void* context) {
   Pruning* pruning = static_cast<Pruning*>(context);
   BackupStamp stamp = file.stamp;
+  // Past every sequence of that second, deleted or not: a lower free one would sort
+  // before a generation kept.
+  if (SameSecond(stamp, pruning->second) && stamp.sequence >= pruning->nextSequence) {
+    pruning->nextSequence = static_cast<uint16_t>(stamp.sequence + 1);
+  }
   if (pruning->count == pruning->limit) {
     if (pruning->limit == 0 || CompareBackupStamps(stamp, pruning->kept[0]) < 0) {
       DeleteGeneration(pruning, stamp);
@@ -122,15 +172,22 @@ bool KeepOrDelete(const BackupFile& file, void* context) {
   return true;
 }
 
-void PruneGenerations(const char* dataPath, int limit) {
-  Pruning pruning;
-  pruning.dataPath = dataPath;
-  pruning.limit = limit < 0 ? 0 : limit;
-  pruning.count = 0;
-  pruning.error = 0;
-  pruning.failed[0] = '\0';
-  ForEachGeneration(dataPath, KeepOrDelete, &pruning);
-  if (pruning.error != 0) ReportFailure("old backup not deleted", pruning.failed, pruning.error);
+void RunPruning(Pruning* pruning) {
+  ForEachGeneration(pruning->dataPath, KeepOrDelete, pruning);
+  if (pruning->error != 0) ReportFailure("old backup not deleted", pruning->failed, pruning->error);
+}
+
+// Hands the spare generation's file on to the newest copy's name when that is free, or
+// deletes it. False when it is not at `newest` afterwards.
+bool HandOnSpare(const Pruning& pruning, const char* newest) {
+  if (!pruning.spare) return false;
+  char path[kPathSize];
+  if (!GenerationBackupPath(pruning.dataPath, pruning.spareStamp, path)) return false;
+  if (GetFileAttributesA(newest) == INVALID_FILE_ATTRIBUTES && MoveFileA(path, newest)) {
+    return true;
+  }
+  if (!DeleteFileA(path)) ReportFailure("old backup not deleted", path, GetLastError());
+  return false;
 }
 
 }  // namespace
@@ -163,17 +220,32 @@ void BackUpPalmDesktopData(const char* palmDir, const char* userName) {
   }
   if (hasPrevious && previous.size == dataSize && SameBytes(data, newest, dataSize)) return;
 
+  // The generations there will be: those kept now and, unless only one backup is kept,
+  // the previous copy moved among them.
   int keep = ReadBackupKeep();
-  if (hasPrevious && keep > 1) {
+  bool movePrevious = hasPrevious && keep > 1;
+  Pruning pruning;
+  pruning.dataPath = data;
+  pruning.limit = keep - 1 - (movePrevious ? 1 : 0);
+  pruning.count = 0;
+  pruning.second = hasPrevious ? previous.stamp : BackupStamp();
+  pruning.nextSequence = 1;
+  pruning.spare = false;
+  pruning.error = 0;
+  pruning.failed[0] = '\0';
+  RunPruning(&pruning);
+  if (movePrevious) {
     char made[kPathSize];
     DWORD error = 0;
+    previous.stamp.sequence = pruning.nextSequence;
     if (!MakeGeneration(data, newest, previous.stamp, true, made, &error)) {
+      HandOnSpare(pruning, newest);  // the newest name is taken: the spare is deleted
       return ReportFailure("previous backup not kept", newest, error);
     }
   }
+  HandOnSpare(pruning, newest);
   FILETIME now;
   GetSystemTimeAsFileTime(&now);
-  if (!CopyFileA(data, newest, FALSE)) return ReportFailure("copy failed to", newest, GetLastError());
-  if (!StampWithTime(newest, now)) return ReportFailure("time not set on", newest, GetLastError());
-  PruneGenerations(data, keep - 1);
+  DWORD error = 0;
+  if (!CopyWithTime(data, newest, now, &error)) ReportFailure("copy failed to", newest, error);
 }

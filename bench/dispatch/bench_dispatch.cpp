@@ -11,12 +11,11 @@
 //   then: at most 1.3 times an empty library without any runtime (its own entry point, no
 //   start-up code, no imports). An empty library built with the toolchain's usual start-up
 //   code and static runtimes is shown beside it: what such a runtime alone costs.
-// - The backup step (BackupEnable 1, a 1 MB Tasks data file), the dispatcher kept loaded:
-//   what a HotSync costs more than one with backups off. With the data file unchanged
-//   since the last backup: at most 1.2 times one plain copy of the file (CopyFileA, what a
-//   single backup copied over the last one costs); with the file changed before each
-//   HotSync: at most that copy plus one rename of a backup (the previous copy moved to a
-//   generation).
+// - The backup step alone (a 1 MB Tasks data file, the dispatcher's own code for it built
+//   into this program): with the data file unchanged since the last backup, at most 1.2
+//   times one copy of the file over the last copy (CopyFileA, what the single backup cost
+//   before generations); with the file changed before each step, at most that copy plus
+//   one rename of a backup (the previous copy moved to a generation).
 //
 // The phases run one after the other, never mixed: while any phase holds the dispatcher or
 // UserData.dll, a LoadLibrary of it elsewhere would only count a reference. Within a phase
@@ -32,9 +31,12 @@
 #include <string>
 #include <vector>
 
+#include "backup_files.h"
+#include "backup_generations.h"
 #include "bench_support.h"
 #include "conduit_abi.h"
 #include "palm_abi.h"
+#include "settings_snapshot.h"
 #include "simulated_pc.h"
 
 namespace {
@@ -231,39 +233,38 @@ int main(int argc, char** argv) {
   FreeLibrary(userData);
   pc.ClearJournal();
 
-  // Phase 4: the backup step, the dispatcher kept loaded. Each round: a HotSync after the
-  // data file changed, one with it unchanged since, one with backups off, then a plain copy
-  // of the file and a rename of a backup-sized file, the figures the step is held against.
+  // Phase 4: the backup step alone, this program running the dispatcher's own code for
+  // it (the step's time is lost in a whole HotSync's noise). Each round: the step after the
+  // data file changed, the step with it unchanged since, then the single copy over the
+  // last copy that the backup was before generations, and a rename of a backup-sized file.
   const std::string dataFile = pc.UserDataFile(kUser, "todo\\todo.dat");
-  const std::string scratchCopy = pc.UserDataFile(kUser, "todo\\bench-copy.tmp");
+  const std::string lastCopy = pc.UserDataFile(kUser, "todo\\bench-copy.tmp");
   const std::string renamed = pc.UserDataFile(kUser, "todo\\bench-renamed.tmp");
-  if (!WriteDataFile(dataFile, kDataFileBytes)) {
+  if (!WriteDataFile(dataFile, kDataFileBytes) ||
+      !CopyFileA(dataFile.c_str(), lastCopy.c_str(), FALSE)) {
     fprintf(stderr, "bench_dispatch: can't write %s\n", dataFile.c_str());
     return 1;
   }
-  std::vector<double> changedRuns, unchangedRuns, offRuns, copyRuns, renameRuns;
-  dispatcher = LoadLibraryA(dispatcherPath.c_str());
-  dispatch = dispatcher ? OpenConduitOf(dispatcher) : nullptr;
-  if (!dispatch) return 1;
-  auto hotSync = [&] {
-    SetSyncType(record, kSyncFull);
-    dispatch(host, record);
-  };
+  const std::string palmDir = pc.PalmDir();
+  // As in a HotSync, the settings come from one reading of corvane.ini.
+  SettingsSnapshot settings;
+  auto backUp = [&] { BackUpPalmDesktopData(palmDir.c_str(), kUser); };
+  backUp();
+  std::vector<double> changedRuns, unchangedRuns, copyRuns, renameRuns;
   for (int i = 0; i < runs; ++i) {
-    pc.SetSetting("PWWOption", "BackupEnable", "1");
     Touch(dataFile, i);
-    Time(&changedRuns, hotSync);
-    Time(&unchangedRuns, hotSync);
-    pc.SetSetting("PWWOption", "BackupEnable", "0");
-    Time(&offRuns, hotSync);
-    // Over the copy of the round before, as the single backup is copied over the last one.
-    Time(&copyRuns, [&] { CopyFileA(dataFile.c_str(), scratchCopy.c_str(), FALSE); });
-    Time(&renameRuns, [&] { MoveFileA(scratchCopy.c_str(), renamed.c_str()); });
-    MoveFileA(renamed.c_str(), scratchCopy.c_str());
+    Time(&changedRuns, backUp);
+    Time(&unchangedRuns, backUp);
+    Time(&copyRuns, [&] { CopyFileA(dataFile.c_str(), lastCopy.c_str(), FALSE); });
+    Time(&renameRuns, [&] { MoveFileA(lastCopy.c_str(), renamed.c_str()); });
+    MoveFileA(renamed.c_str(), lastCopy.c_str());
   }
-  DeleteFileA(scratchCopy.c_str());
-  FreeLibrary(dispatcher);
-  pc.ClearJournal();
+  DeleteFileA(lastCopy.c_str());
+  int generations = 0;
+  ForEachGeneration(dataFile.c_str(), [](const BackupFile&, void* count) {
+    ++*static_cast<int*>(count);
+    return true;
+  }, &generations);
 
   double viaHost = MedianMicroseconds(hostWay);
   double viaHostDirect = MedianMicroseconds(hostDirect);
@@ -305,22 +306,20 @@ int main(int argc, char** argv) {
          Verdict(keptRatio, kKeptLoadedGoal));
   printf("    of which the user lookup in UserData.dll:     %9.1f us\n", userLookup);
 
-  double backupOff = MedianMicroseconds(offRuns);
   double plainCopy = MedianMicroseconds(copyRuns);
   double oneRename = MedianMicroseconds(renameRuns);
-  double unchangedStep = MedianMicroseconds(unchangedRuns) - backupOff;
-  double changedStep = MedianMicroseconds(changedRuns) - backupOff;
+  double unchangedStep = MedianMicroseconds(unchangedRuns);
+  double changedStep = MedianMicroseconds(changedRuns);
   double unchangedRatio = unchangedStep / plainCopy;
   double changedRatio = changedStep / (plainCopy + oneRename);
-  printf("Backup step, 1 MB data file, dispatcher kept loaded (a HotSync with backups on less "
-         "one with them off):\n");
-  printf("  HotSync with backups off:                       %9.1f us\n", backupOff);
-  printf("  one copy of the data file over the last copy:   %9.1f us\n", plainCopy);
+  printf("Backup step alone, 1 MB Tasks data file (%d generations kept at the end):\n",
+         generations);
+  printf("  one copy over the last copy (the single backup): %8.1f us\n", plainCopy);
   printf("  one rename of a backup:                         %9.1f us\n", oneRename);
   printf("  step, data file unchanged since the last one:   %9.1f us  ratio %.2f to the copy  "
          "(at most %.2f: %s)\n", unchangedStep, unchangedRatio, kUnchangedBackupGoal,
          Verdict(unchangedRatio, kUnchangedBackupGoal));
-  printf("  step, data file changed before each HotSync:    %9.1f us  ratio %.2f to the copy "
+  printf("  step, data file changed before each step:       %9.1f us  ratio %.2f to the copy "
          "and a rename  (at most 1.00: %s)\n", changedStep, changedRatio,
          Verdict(changedRatio, 1.0));
   return 0;
