@@ -70,6 +70,18 @@ uint64_t SizeOf(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 
 
 }  // namespace
 
+const char* PalmDesktopDataFile(int application) {
+  static const char* const kDataFiles[kBackedUpApplicationCount] = {
+      "address\\address.dat", "datebook\\datebook.dat", "todo\\todo.dat", "memopad\\memopad.dat"};
+  return application >= 0 && application < kBackedUpApplicationCount ? kDataFiles[application]
+                                                                      : nullptr;
+}
+
+bool IsUsableUserFolderName(const char* name) {
+  if (!name || !name[0] || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
+  return strpbrk(name, "\\/:") == nullptr;
+}
+
 int CompareBackupStamps(const BackupStamp& a, const BackupStamp& b) {
   const uint16_t left[] = {a.year, a.month, a.day, a.hour, a.minute, a.second, a.sequence};
   const uint16_t right[] = {b.year, b.month, b.day, b.hour, b.minute, b.second, b.sequence};

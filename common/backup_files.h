@@ -14,6 +14,15 @@
 
 extern const char kBackupExtension[];  // ".sbk"
 
+// The data file of each application under a HotSync user's folder, in application order
+// (0 Contacts, 1 Calendar, 2 Tasks, 3 Notes): "address\address.dat" ... ; null outside.
+enum { kBackedUpApplicationCount = 4 };
+const char* PalmDesktopDataFile(int application);
+
+// Whether a HotSync user name can stand as the user's folder name under the Palm Desktop
+// directory: not empty, not "." or "..", no "\", "/" or ":" that would lead elsewhere.
+bool IsUsableUserFolderName(const char* name);
+
 // The local time a backup stands for, to the second, and its place among backups of the
 // same second (1 for the first, which has no "-n" in its name).
 struct BackupStamp {

@@ -26,12 +26,6 @@ void ReportFailure(const char* what, const char* path, DWORD error) {
   WriteDetailLine(line);
 }
 
-// The user name becomes a folder name: it must stay one folder below Palm Desktop's.
-bool IsUsableFolderName(const char* name) {
-  if (!name[0] || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
-  return strpbrk(name, "\\/:") == nullptr;
-}
-
 class OwnedFile {
  public:
   explicit OwnedFile(HANDLE handle) : handle_(handle) {}
@@ -193,7 +187,7 @@ bool HandOnSpare(const Pruning& pruning, const char* newest) {
 }  // namespace
 
 void BackUpPalmDesktopData(const char* palmDir, const char* userName) {
-  if (!IsUsableFolderName(userName)) {
+  if (!IsUsableUserFolderName(userName)) {
     return ReportFailure("user name is no folder name", userName, ERROR_INVALID_NAME);
   }
   char data[kPathSize];

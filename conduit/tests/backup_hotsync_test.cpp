@@ -121,6 +121,14 @@ long SecondsBetween(const BackupStamp& a, const BackupStamp& b) {
                            10000000LL);
 }
 
+// The configuration program restores where the dispatcher backs up.
+TEST(BackupFiles, EveryInstanceBacksUpTheDataFileTheRestoreKnows) {
+  for (int i = 0; i < kDispatcherInstanceCount; ++i) {
+    EXPECT_STREQ(kDispatcherInstances[i].dataFile, PalmDesktopDataFile(i));
+  }
+  EXPECT_EQ(nullptr, PalmDesktopDataFile(kDispatcherInstanceCount));
+}
+
 TEST_F(BackupHotSync, TwelveChangedHotSyncsKeepTheTenNewestInOrder) {
   BackupStamp before = Now();
   for (int i = 0; i < 12; ++i) {
