@@ -18,8 +18,6 @@ namespace {
 
 enum { kLineSize = 1024 };
 
-const char kPalmDesktopLabel[] = "Palm Desktop";
-const char kOutlookLabel[] = "Outlook";
 
 // Why a target did not run; the texts go into its activity line.
 enum TargetFault { kNoDirectory, kPathTooLong, kNotLoaded, kNoEntry };
@@ -38,11 +36,12 @@ struct Target {
   bool palmDesktop;     // its data file is backed up when BackupEnable is 1
 };
 
-void ReportFault(const Target& target, const char* path, TargetFault fault) {
+bool ReportFault(const Target& target, const char* path, TargetFault fault) {
   char line[kLineSize];
   FormatText(line, sizeof line, "%s %s conduit \"%s\" not run: %s.", target.label,
              ThisDispatcher().logWord, path, kTargetFaultTexts[fault]);
   WriteActivityLine(line);
+  return false;
 }
 
 void ReportResult(const Target& target, const char* path, long result) {
@@ -57,7 +56,7 @@ void SetSyncType(void* record, int mode) {
   memcpy(static_cast<char*>(record) + kSyncTypeOffset, &type, sizeof type);
 }
 
-void RunTarget(const Target& target, void* host, void* record, int mode) {
+bool RunTarget(const Target& target, void* host, void* record, int mode) {
   char path[kPathSize];
   bool pathFits = FormatText(path, sizeof path, "%s\\%s", target.directory, target.file);
 
@@ -85,17 +84,21 @@ void RunTarget(const Target& target, void* host, void* record, int mode) {
   long result = open(host, record);
   FreeLibrary(library);
   if (result != 0) ReportResult(target, path, result);
+  return result == 0;
 }
 
 }  // namespace
 
-void RunPalmDesktopTarget(const PalmDesktopLocation& palm, void* host, void* record, int mode) {
+const char kPalmDesktopLabel[] = "Palm Desktop";
+const char kOutlookLabel[] = "Outlook";
+
+bool RunPalmDesktopTarget(const PalmDesktopLocation& palm, void* host, void* record, int mode) {
   Target target = {kPalmDesktopLabel, palm.directory, palm.found, ThisDispatcher().palmConduit,
                    true};
-  RunTarget(target, host, record, mode);
+  return RunTarget(target, host, record, mode);
 }
 
-void RunOutlookTarget(const PalmDesktopLocation& palm, void* host, void* record, int mode) {
+bool RunOutlookTarget(const PalmDesktopLocation& palm, void* host, void* record, int mode) {
   int vendor = ReadSyncMode();
   char dir[kPathSize];
   bool found;
@@ -111,5 +114,5 @@ void RunOutlookTarget(const PalmDesktopLocation& palm, void* host, void* record,
   }
   if (!found) dir[0] = '\0';
   Target target = {kOutlookLabel, dir, found, OutlookConduitFile(ThisDispatcher(), vendor), false};
-  RunTarget(target, host, record, mode);
+  return RunTarget(target, host, record, mode);
 }

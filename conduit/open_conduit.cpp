@@ -10,6 +10,7 @@
 #include "dispatcher_state.h"
 #include "environment.h"
 #include "module.h"
+#include "once_actions.h"
 #include "palm_libs.h"
 #include "pwxml_util.h"
 #include "settings.h"
@@ -62,15 +63,20 @@ bool FindHotSyncUser(const void* record, HotSyncUser* user) {
   return false;
 }
 
-// Both pairs stay (1, 1) when the file, the user or the entry is missing.
-void ReadSyncPairs(const HotSyncUser& user, SyncPair* palm, SyncPair* outlook) {
-  char path[kPathSize];
-  if (!GetModuleDirectory(ThisModule(), path) || !AppendText(path, kPreferencesFileName)) return;
+// The user's two cells from one reading of pwxuser.xml; both stay Full Synchronize with
+// nothing pending when the file, the user or the entry is missing. `path` keeps the file's
+// path for ending a one-time action ("" when it cannot be formed).
+void ReadSyncCells(const HotSyncUser& user, char (&path)[kPathSize], SyncCell* palm,
+                   SyncCell* outlook) {
+  if (!GetModuleDirectory(ThisModule(), path) || !AppendText(path, kPreferencesFileName)) {
+    path[0] = '\0';
+    return;
+  }
   PWXMLUtil preferences(path);
   const char* creator = ThisDispatcher().creator;
   int32_t id = static_cast<int32_t>(user.id);
-  preferences.GetSyncPair(id, creator, kPalmDesktopKey, palm);
-  preferences.GetSyncPair(id, creator, kOutlookKey, outlook);
+  preferences.GetSyncCell(id, creator, kPalmDesktopKey, palm);
+  preferences.GetSyncCell(id, creator, kOutlookKey, outlook);
 }
 
 void WriteNamedLine(const char* format) {
@@ -96,9 +102,10 @@ long DispatchHotSync(void* host, void* record) {
   ActivityLogSession log;
   WriteNamedLine("%s Started.");
 
-  SyncPair palm = {kSyncFull, kSyncFull};
-  SyncPair outlook = {kSyncFull, kSyncFull};
-  ReadSyncPairs(user, &palm, &outlook);
+  char preferences[kPathSize];
+  SyncCell palm = {kSyncFull, false, kSyncFull};
+  SyncCell outlook = {kSyncFull, false, kSyncFull};
+  ReadSyncCells(user, preferences, &palm, &outlook);
   int sequence = ReadSyncSequence();
   bool enabled = ReadSyncEnabled();
 
@@ -108,12 +115,18 @@ long DispatchHotSync(void* host, void* record) {
   }
 
   SetCurrentUserName(user.name);
-  if (sequence == 0) {
-    RunPalmDesktopTarget(palmDesktop, host, record, palm.permanent);
-    RunOutlookTarget(palmDesktop, host, record, outlook.permanent);
-  } else {
-    RunOutlookTarget(palmDesktop, host, record, outlook.permanent);
-    RunPalmDesktopTarget(palmDesktop, host, record, palm.permanent);
+  const int32_t id = static_cast<int32_t>(user.id);
+  // A one-time action ends as soon as its target has run it: a later target that takes
+  // HotSync down must not make it run twice.
+  for (int step = 0; step < 2; ++step) {
+    bool palmStep = (step == 0) == (sequence == 0);
+    if (palmStep) {
+      bool ran = RunPalmDesktopTarget(palmDesktop, host, record, ModeToRun(palm));
+      FinishOnceAction(preferences, id, kPalmDesktopKey, kPalmDesktopLabel, palm, ran);
+    } else {
+      bool ran = RunOutlookTarget(palmDesktop, host, record, ModeToRun(outlook));
+      FinishOnceAction(preferences, id, kOutlookKey, kOutlookLabel, outlook, ran);
+    }
   }
 
   // Its own line end: a blank line separates one HotSync from the next.

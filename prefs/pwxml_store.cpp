@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "pwxml_util.h"
+#include "vx_lw_xml_file.h"
 #include "vx_lw_xml_util.h"
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 const char kTemporaryElement[] = "temp";
 const char kPermanentElement[] = "perm";
 const char kUnreadableSuffix[] = ".bad";
+const char kOnceAttribute[] = "once";
+const char kOnceMarked[] = "1";
 
 constexpr int kModeNameSize = 32;
 
@@ -85,11 +88,43 @@ PWXMLUtil::ApplyResult PWXMLUtil::ApplySyncPair(int32_t userId, const char* crea
 }
 
 bool PWXMLUtil::SaveDocument() {
+  saveError_ = 0;
   // What the user had is kept aside before the unreadable file is replaced.
-  if (!PreserveUnreadableFile()) return false;
-  if (document_->Save() != kVxOk) return false;
+  if (!PreserveUnreadableFile()) {
+    saveError_ = VxLwXMLLastFileError();
+    return false;
+  }
+  if (document_->Save() != kVxOk) {
+    saveError_ = document_->SystemError();
+    return false;
+  }
   unreadable_ = false;
   return true;
+}
+
+bool PWXMLUtil::Save() { return document_ && SaveDocument(); }
+
+bool PWXMLUtil::ApplySyncCell(int32_t userId, const char* creator, const char* targetKey,
+                              const SyncCell& cell, bool* changed) {
+  if (changed) *changed = false;
+  // A one-time mode equal to the permanent one is no action: the plain pair.
+  const bool once = cell.oncePending && cell.onceMode != cell.mode;
+  SyncPair pair = {once ? cell.onceMode : cell.mode, cell.mode};
+  // The mark goes first: the pair alone may remove the whole entry.
+  VxLwXMLElement* existing = FindSyncElement(userId, creator, targetKey, false);
+  bool marked = existing && existing->GetAttribute(kOnceAttribute);
+  if (!once && marked) {
+    existing->RemoveAttribute(kOnceAttribute);
+    if (changed) *changed = true;
+  }
+  ApplyResult result = ApplySyncPair(userId, creator, targetKey, &pair);
+  if (result == kApplyFailed) return false;
+  if (result == kApplyChanged && changed) *changed = true;
+  if (!once) return true;
+  VxLwXMLElement* sync = FindSyncElement(userId, creator, targetKey, false);
+  if (!sync) return false;
+  VxLwXMLAttribute* mark = sync->AddAttribute(kOnceAttribute);
+  return mark && mark->SetValue(kOnceMarked, -1) == kVxOk;
 }
 
 bool PWXMLUtil::StoreSyncPair(int32_t userId, const char* creator, const char* targetKey,

@@ -20,6 +20,8 @@ const char kCreatorAttribute[] = "creator";
 const char kProductAttribute[] = "product";
 const char kTemporaryElement[] = "temp";
 const char kPermanentElement[] = "perm";
+const char kOnceAttribute[] = "once";
+const char kOnceMarked[] = "1";
 
 constexpr size_t kAttributeReadSize = 1024;  // bytes of an attribute value compared
 constexpr size_t kModeReadSize = 20;         // bytes of a mode text read
@@ -39,9 +41,14 @@ bool AttributeEquals(const VxLwXMLElement* element, const char* name, const char
   return strcmp(buffer, value) == 0;
 }
 
-int32_t ReadMode(const VxLwXMLElement* element) {
-  char text[kModeReadSize + 1] = {};
+void ReadModeText(const VxLwXMLElement* element, char (&text)[kModeReadSize + 1]) {
+  memset(text, 0, sizeof text);
   element->GetValue(text, kModeReadSize);
+}
+
+int32_t ReadMode(const VxLwXMLElement* element) {
+  char text[kModeReadSize + 1];
+  ReadModeText(element, text);
   return PWXMLUtil::ModeFromName(text);
 }
 
@@ -50,6 +57,7 @@ int32_t ReadMode(const VxLwXMLElement* element) {
 PWXMLUtil::PWXMLUtil(const char* path) : document_(new (std::nothrow) VxLwXMLUtil) {
   if (!document_) return;
   int32_t result = document_->Load(path);
+  loadResult_ = result;
   if (result == kVxOk) return;
   unreadable_ = result == kVxSyntaxError;
   document_->New(path);
@@ -134,5 +142,25 @@ bool PWXMLUtil::GetSyncPair(int32_t userId, const char* creator, const char* tar
     pair->temporary = ReadMode(temp);
   if (VxLwXMLElement* perm = FindChildElement(sync, kPermanentElement, nullptr, nullptr, false))
     pair->permanent = ReadMode(perm);
+  return true;
+}
+
+bool PWXMLUtil::GetSyncCell(int32_t userId, const char* creator, const char* targetKey,
+                            SyncCell* cell) {
+  SyncPair pair;
+  if (!cell || !GetSyncPair(userId, creator, targetKey, &pair)) return false;
+  cell->mode = pair.permanent;
+  cell->oncePending = false;
+  cell->onceMode = pair.permanent;
+  VxLwXMLElement* sync = FindSyncElement(userId, creator, targetKey, false);
+  if (!sync || !AttributeEquals(sync, kOnceAttribute, kOnceMarked)) return true;
+  VxLwXMLElement* temp = FindChildElement(sync, kTemporaryElement, nullptr, nullptr, false);
+  if (!temp) return true;
+  // A text that names no mode would read as Fast Synchronize: that is no action to run.
+  char text[kModeReadSize + 1];
+  ReadModeText(temp, text);
+  if (!IsModeName(text)) return true;
+  cell->oncePending = true;
+  cell->onceMode = ModeFromName(text);
   return true;
 }

@@ -5,8 +5,35 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <errno.h>
 #include <unistd.h>
 #endif
+
+namespace {
+
+#ifdef _WIN32
+// How long a replace waits for another program to let go of the file, and how often it
+// tries meanwhile.
+const DWORD kReplaceRetryMs = 2000;
+const DWORD kReplaceRetryStepMs = 50;
+
+// Whether the replace failed because someone holds the file open. Windows answers "access
+// denied" for that too, so a target that is read-only is told apart: it fails at once.
+bool IsReadOnly(const char* path) {
+  DWORD attributes = GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+bool HeldByAnotherProgram(DWORD error, const char* to) {
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return true;
+  if (error != ERROR_ACCESS_DENIED) return false;
+  DWORD attributes = GetFileAttributesA(to);
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_READONLY) &&
+         !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+#endif
+
+}  // namespace
 
 bool VxLwXMLCommitFile(FILE* file) {
   if (!file || fflush(file) != 0) return false;
@@ -20,8 +47,30 @@ bool VxLwXMLCommitFile(FILE* file) {
 bool VxLwXMLReplaceFile(const char* from, const char* to) {
   if (!from || !to) return false;
 #ifdef _WIN32
-  return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  // Windows refuses to replace a read-only file; Wine would replace it.
+  if (IsReadOnly(to)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
+  const DWORD start = GetTickCount();
+  for (;;) {
+    if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    DWORD error = GetLastError();
+    if (!HeldByAnotherProgram(error, to) || GetTickCount() - start >= kReplaceRetryMs) {
+      SetLastError(error);
+      return false;
+    }
+    Sleep(kReplaceRetryStepMs);
+  }
 #else
   return rename(from, to) == 0;
+#endif
+}
+
+uint32_t VxLwXMLLastFileError() {
+#ifdef _WIN32
+  return GetLastError();
+#else
+  return static_cast<uint32_t>(errno);
 #endif
 }

@@ -335,6 +335,29 @@ VxLwXMLAttribute* VxLwXMLElement::AddAttribute(const char* name, size_t length,
   return attribute;
 }
 
+int32_t VxLwXMLElement::RemoveAttribute(const char* name) {
+  if (IsEmpty(name)) return kVxInvalidArgument;
+  if (!attributes_) return kVxNotFound;
+  VxLwXMLAttributeList::Cell* previous = nullptr;
+  for (VxLwXMLAttributeList::Cell* c = attributes_->head; c; previous = c, c = c->next) {
+    if (strcmp(c->item->Name(), name) != 0) continue;
+    if (previous) {
+      previous->next = c->next;
+    } else {
+      attributes_->head = c->next;
+    }
+    if (attributes_->tail == c) attributes_->tail = previous;
+    --attributes_->count;
+    VxLwXMLAttribute* attribute = c->item;
+    attribute->cell_.next = nullptr;
+    attribute->parent_ = nullptr;
+    // The cell lives in the attribute: it goes with it.
+    if (attributes_->owns) delete attribute;
+    return kVxOk;
+  }
+  return kVxNotFound;
+}
+
 int32_t VxLwXMLElement::GetAttributeValue(const char* name, void* buffer, size_t size) const {
   if (!buffer || size == 0) return kVxInvalidArgument;
   int32_t code = kVxOk;

@@ -168,6 +168,9 @@ class VxLwXMLElement : public VxLwXMLNode {
                                  int32_t* code);
   VxLwXMLAttribute* GetAttribute(const char* name, int32_t* code = nullptr) const;
   int32_t GetAttributeValue(const char* name, void* buffer, size_t size) const;
+  // Takes the attribute of that name off the element and deletes it (kVxNotFound when
+  // there is none); the others keep their order.
+  int32_t RemoveAttribute(const char* name);
 
   const VxLwXMLAttributeList* Attributes() const { return attributes_; }  // null until the first
   int32_t AttributeCount() const { return attributes_ ? attributes_->count : 0; }

@@ -31,11 +31,15 @@ class VxLwXMLUtil : public VxLwXMLObj {
   // once the new content is complete; a failed save leaves it as it was.
   int32_t Save();
   int32_t SaveAs(const char* path);
+  // The system's error code of the last failed Save's file operation (0 when it failed
+  // otherwise, or did not fail).
+  uint32_t SystemError() const { return systemError_; }
 
  private:
   VxLwXMLElement* root_ = nullptr;  // owned
   int32_t errorColumn_ = 0;
   int32_t errorLine_ = 0;
+  uint32_t systemError_ = 0;
 };
 
 #endif

@@ -65,6 +65,7 @@ int32_t VxLwXMLFileOutput::WriteComment(const VxLwXMLComment& comment) {
 int32_t VxLwXMLUtil::Save() { return SaveAs(Name()); }
 
 int32_t VxLwXMLUtil::SaveAs(const char* path) {
+  systemError_ = 0;
   if (!path || !*path) return kVxInvalidArgument;
   // The new content goes to a file beside the old one, which is replaced only once the
   // new one is complete: a crash, a full disk or a HotSync reading meanwhile never meets
@@ -78,6 +79,7 @@ int32_t VxLwXMLUtil::SaveAs(const char* path) {
   int32_t result = kVxOk;
   FILE* file = fopen(newPath, "wb");
   if (!file) {
+    systemError_ = VxLwXMLLastFileError();
     free(newPath);
     return kVxFileError;
   }
@@ -86,9 +88,18 @@ int32_t VxLwXMLUtil::SaveAs(const char* path) {
     for (const VxLwXMLNode* n = root_->FirstChild(); n && result == kVxOk; n = n->NextSibling())
       result = n->Write(&output, true);
   }
-  if (result == kVxOk && (!VxLwXMLCommitFile(file) || ferror(file))) result = kVxFileError;
-  if (fclose(file) != 0 && result == kVxOk) result = kVxFileError;
-  if (result == kVxOk && !VxLwXMLReplaceFile(newPath, path)) result = kVxFileError;
+  if (result == kVxOk && (!VxLwXMLCommitFile(file) || ferror(file))) {
+    result = kVxFileError;
+    systemError_ = VxLwXMLLastFileError();
+  }
+  if (fclose(file) != 0 && result == kVxOk) {
+    result = kVxFileError;
+    systemError_ = VxLwXMLLastFileError();
+  }
+  if (result == kVxOk && !VxLwXMLReplaceFile(newPath, path)) {
+    result = kVxFileError;
+    systemError_ = VxLwXMLLastFileError();
+  }
   if (result != kVxOk) remove(newPath);
   free(newPath);
   return result;
