@@ -18,7 +18,6 @@ namespace {
 
 enum { kLineSize = 1024 };
 
-
 // Why a target did not run; the texts go into its activity line.
 enum TargetFault { kNoDirectory, kPathTooLong, kNotLoaded, kNoEntry };
 const char* const kTargetFaultTexts[] = {
