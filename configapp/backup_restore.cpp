@@ -46,9 +46,10 @@ void FormatSize(uint64_t size, char* text, size_t capacity) {
   }
 }
 
+// Another program's handle on the file. (A replace refused with "access denied" after the
+// file could be opened alone counts too: a program opened it meanwhile.)
 bool IsInUse(DWORD error) {
-  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-         error == ERROR_ACCESS_DENIED;
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
 // A temporary name in the data file's own folder, so that the final replace is a rename
@@ -68,7 +69,8 @@ bool TemporaryBeside(const char* dataPath, char path[kPathSize]) {
 bool UserDataFilePath(const char* palmDir, const char* userFolder, int application,
                       char path[kPathSize]) {
   const char* dataFile = PalmDesktopDataFile(application);
-  if (!palmDir || !dataFile || !IsUsableUserFolderName(userFolder)) return false;
+  // No Palm Desktop directory: the path would point at the root of the current drive.
+  if (!palmDir || !palmDir[0] || !dataFile || !IsUsableUserFolderName(userFolder)) return false;
   return FormatText(path, kPathSize, "%s\\%s\\%s", palmDir, userFolder, dataFile);
 }
 
@@ -152,7 +154,7 @@ RestoreResult RestoreBackup(const char* dataPath, const char* backupPath, char k
       *error = GetLastError();
     } else if (!MoveFileExA(beside, dataPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       *error = GetLastError();
-      if (IsInUse(*error)) result = kRestoreInUse;
+      if (IsInUse(*error) || *error == ERROR_ACCESS_DENIED) result = kRestoreInUse;
     } else {
       result = kRestoreDone;
     }

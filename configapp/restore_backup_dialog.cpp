@@ -2,6 +2,8 @@
 // about the handheld.
 #include "restore_backup_dialog.h"
 
+#include <string.h>
+
 #include <new>
 
 #include "config_resources.h"
