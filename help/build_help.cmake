@@ -15,6 +15,7 @@ set(PW_HELP_TOC
   "sync_modes.html|Sync modes explained"
   "options.html|Options"
   "advanced.html|Advanced options"
+  "undo_hotsync.html|Undoing a HotSync"
   "logs.html|The activity log and the detail log"
   "troubleshooting.html|Troubleshooting"
   "uninstall.html|Uninstalling Pairwell Ex")

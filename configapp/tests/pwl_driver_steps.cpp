@@ -41,6 +41,12 @@ const char kDriverUsage[] =
     "  close              the system's close (WM_SYSCOMMAND SC_CLOSE)\n"
     "  wmclose            WM_CLOSE posted to the frame\n"
     "  messagebox         waits for a dialog of the program, reports caption and text, OK\n"
+    "  answer BUTTON      the same, pressing yes, no, ok or cancel\n"
+    "  screenshot-box PATH\n"
+    "                     waits for a message box as those do and saves it as PNG, unanswered\n"
+    "  dialog TITLE       waits for the program's dialog window of that title and reports it;\n"
+    "                     while it is shown, controls, select, check, button and settext work\n"
+    "                     on its controls instead of the page's\n"
     "  controls           every control of the page: class, id, text, style, ex-style,\n"
     "                     rectangle (page coordinates), enabled, visible, check, items\n"
     "  select ID INDEX    picks item INDEX of combo or list box ID (selection + notification)\n"
@@ -137,10 +143,18 @@ BOOL CALLBACK FindControlById(HWND hwnd, LPARAM parameter) {
   return TRUE;
 }
 
-// A control of the current page, at any depth.
+// What the control steps work on: the dialog while it is shown, else the page.
+HWND ControlScope(const DriverSession& session) {
+  if (session.dialog && IsWindow(session.dialog) && IsWindowVisible(session.dialog)) {
+    return session.dialog;
+  }
+  return CurrentPage(session);
+}
+
+// A control of the current page (or dialog), at any depth.
 HWND FindControl(const DriverSession& session, const std::string& idText, const char* step) {
   long id = 0;
-  HWND page = CurrentPage(session);
+  HWND page = ControlScope(session);
   if (!ParseLong(idText, &id)) return nullptr;
   ControlSearch search = {static_cast<int>(id), nullptr};
   if (page) EnumChildWindows(page, FindControlById, reinterpret_cast<LPARAM>(&search));
@@ -344,13 +358,89 @@ bool StepWmClose(DriverSession& session, const Args&, size_t*) {
 }
 
 bool StepMessageBox(DriverSession& session, const Args&, size_t*) {
-  AnswerMessageBoxOk(session.process, session.processId, nullptr, session.timeoutMs,
+  HWND other = session.dialog && IsWindow(session.dialog) ? session.dialog : nullptr;
+  AnswerMessageBoxOk(session.process, session.processId, other, session.timeoutMs,
                      session.settleMs);
   return true;
 }
 
+// Not the dialog the steps work on: the box it (or the page) opened.
+HWND WaitForMessageBox(const DriverSession& session) {
+  HWND other = session.dialog && IsWindow(session.dialog) ? session.dialog : nullptr;
+  return WaitForDialog(session.process, session.processId, other, session.timeoutMs);
+}
+
+// A message box's button by the name a user reads on it.
+struct AnswerButton {
+  const char* name;
+  int id;
+};
+const AnswerButton kAnswerButtons[] = {
+    {"yes", IDYES}, {"no", IDNO}, {"ok", IDOK}, {"cancel", IDCANCEL}};
+
+bool StepAnswer(DriverSession& session, const Args& args, size_t* index) {
+  if (*index >= args.size()) return false;
+  const std::string name = args[(*index)++];
+  const AnswerButton* button = nullptr;
+  for (const AnswerButton& candidate : kAnswerButtons) {
+    if (name == candidate.name) button = &candidate;
+  }
+  if (!button) return false;
+  HWND box = WaitForMessageBox(session);
+  if (!box) {
+    Say("message box: none");
+    return true;
+  }
+  Sleep(session.settleMs);  // let it finish laying out its text
+  ReportMessageBox(box);
+  HWND control = GetDlgItem(box, button->id);
+  if (!control) {
+    Say("message box answered: no %s button", name.c_str());
+    return true;
+  }
+  PostMessageA(control, BM_CLICK, 0, 0);
+  Say("message box answered: %s", name.c_str());
+  Settle(session);
+  return true;
+}
+
+bool StepScreenshotBox(DriverSession& session, const Args& args, size_t* index) {
+  if (*index >= args.size()) return false;
+  std::string path = args[(*index)++];
+  HWND box = WaitForMessageBox(session);
+  if (!box) {
+    Say("screenshot-box: no message box");
+    return true;
+  }
+  Sleep(kPaintMs);  // drawn by the program's thread
+  RECT area = {};
+  GetWindowRect(box, &area);
+  SaveCapture("screenshot-box", area, path);
+  return true;
+}
+
+bool StepDialog(DriverSession& session, const Args& args, size_t* index) {
+  if (*index >= args.size()) return false;
+  std::string title = args[(*index)++];
+  DWORD start = GetTickCount();
+  for (;;) {
+    HWND found = FindTopLevelWindow(session.processId, "#32770", title.c_str());
+    if (found && IsWindowVisible(found)) {
+      session.dialog = session.lastWindow = found;
+      Sleep(session.settleMs);  // let it fill its controls
+      ReportWindow("dialog", found);
+      return true;
+    }
+    if (WaitForSingleObject(session.process, kPollMs / 5) == WAIT_OBJECT_0 ||
+        GetTickCount() - start >= session.timeoutMs) {
+      Say("dialog: none");
+      return true;
+    }
+  }
+}
+
 bool StepControls(DriverSession& session, const Args&, size_t*) {
-  HWND page = CurrentPage(session);
+  HWND page = ControlScope(session);
   if (!page) {
     Say("controls: no page");
     return true;
@@ -638,6 +728,9 @@ static const Step kSteps[] = {
     {"close", StepClose},
     {"wmclose", StepWmClose},
     {"messagebox", StepMessageBox},
+    {"answer", StepAnswer},
+    {"dialog", StepDialog},
+    {"screenshot-box", StepScreenshotBox},
     {"controls", StepControls},
     {"select", StepSelect},
     {"check", StepCheck},
