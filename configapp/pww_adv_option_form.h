@@ -26,6 +26,7 @@ class PWWAdvOptionForm : public PWWForm {
   LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;   // creates and fills the controls
   LRESULT OnPaint(HDC hdc) override;
   LRESULT OnCommand(WPARAM wParam, LPARAM lParam) override;  // ids 1450 to 1455
+  void OnScaleChanged() override;  // every control placed and given the fonts again
 
  private:
   void ChangeVendor();
