@@ -8,7 +8,7 @@
 #include "ux_gdi.h"
 #include "ux_scale.h"
 
-int ScaledPictureResource(int resource, int dpi) {
+int ScaledPictureResource(int resource, int dpi, int* drawnDpi) {
   int step = kArtDpiCount - 1;
   for (int i = 0; i < kArtDpiCount; ++i) {
     if (kArtDpis[i] >= dpi) {
@@ -16,6 +16,7 @@ int ScaledPictureResource(int resource, int dpi) {
       break;
     }
   }
+  if (drawnDpi) *drawnDpi = kArtDpis[step];
   return resource + IDB_SCALE_STEP * step;
 }
 
@@ -50,15 +51,20 @@ HBITMAP Stretched(HBITMAP picture, int width, int height) {
 }  // namespace
 
 HBITMAP LoadScaledPicture(int resource, int width, int height, int dpi) {
-  HBITMAP picture = LoadPicture(ScaledPictureResource(resource, dpi));
-  if (!picture) picture = LoadPicture(resource);  // any picture, brought to its size below
+  int drawnDpi = kBaseDpi;
+  HBITMAP picture = LoadPicture(ScaledPictureResource(resource, dpi, &drawnDpi));
+  if (!picture) {
+    // The 100 % picture, brought to the size below.
+    drawnDpi = kBaseDpi;
+    picture = LoadPicture(resource);
+  }
   if (!picture) return nullptr;
   BITMAP info = {};
+  const bool asDrawn = GetObjectA(picture, sizeof(info), &info) &&
+                       info.bmWidth == ScaleAt(width, drawnDpi) &&
+                       info.bmHeight == ScaleAt(height, drawnDpi);
+  if (!asDrawn || drawnDpi == dpi) return picture;
   const int wanted = ScaleAt(width, dpi), wantedHeight = ScaleAt(height, dpi);
-  if (!GetObjectA(picture, sizeof(info), &info) ||
-      (info.bmWidth == wanted && info.bmHeight == wantedHeight)) {
-    return picture;
-  }
   HBITMAP fitted = Stretched(picture, wanted, wantedHeight);
   if (!fitted) return picture;  // the nearest there is, uncut
   DeleteObject(picture);

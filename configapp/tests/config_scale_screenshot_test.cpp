@@ -1,9 +1,10 @@
 // The configuration program at the display scales PCs ship with (125, 150 and 200 %, the
 // prefix's LogPixels 120, 144 and 192), against the same program at 100 %: screenshots of
-// the start, sync target and sync mode pages (screenshots/start_150.png, sync_target_150.png,
-// sync_mode_150.png, ...), the frame's size, glyphs that grow with the scale, a cut-out
-// that follows the skin drawn for the scale, and navigation items that answer a click at
-// their scaled place. Runs on a real display (Xvfb) large enough for the frame at 200 %.
+// the start, sync target, sync mode, options and advanced pages (screenshots/start_150.png,
+// sync_target_150.png, sync_mode_150.png, options_150.png, advanced_150.png, ...), the
+// frame's size, glyphs that grow with the scale, a cut-out that follows the skin drawn for
+// the scale, and navigation items that answer a click at their scaled place. Runs on a real
+// display (Xvfb) large enough for the frame at 200 %.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -68,17 +69,19 @@ size_t CornerSteps(const Outline& outline, size_t rows) {
   return edges.size();
 }
 
-// Navigation items at 96 DPI: the centre of each, and the page it opens.
+// Navigation items at 96 DPI: the centre of each, the page it opens and the picture taken
+// of that page (none for the start page, photographed first).
 struct NavigationCase {
   int x, y;
   const char* page;
+  const char* picture;
 };
 const NavigationCase kNavigation[] = {
-    {97, 100, "Configure Sync Mode:"},
-    {97, 126, "Configure User Settings:"},
-    {97, 152, "Set Pairwell Options"},
-    {97, 178, "Set Advanced Options"},
-    {97, 74, "Welcome to Pairwell Ex"},
+    {97, 100, "Configure Sync Mode:", "sync_target"},
+    {97, 126, "Configure User Settings:", "sync_mode"},
+    {97, 152, "Set Pairwell Options", "options"},
+    {97, 178, "Set Advanced Options", "advanced"},
+    {97, 74, "Welcome to Pairwell Ex", nullptr},
 };
 
 // What one run at a display scale showed.
@@ -128,12 +131,7 @@ class ConfigScaleScreenshot : public ::testing::Test {
     if (dpi != 96) steps.insert(steps.end(), {"screenshot", shot("start")});
     for (const NavigationCase& item : kNavigation) {
       steps.insert(steps.end(), {"click", Point(item.x, item.y, dpi), "page"});
-      if (dpi == 96) continue;
-      if (std::string(item.page) == "Configure Sync Mode:") {
-        steps.insert(steps.end(), {"screenshot", shot("sync_target")});
-      } else if (std::string(item.page) == "Configure User Settings:") {
-        steps.insert(steps.end(), {"screenshot", shot("sync_mode")});
-      }
+      if (dpi != 96 && item.picture) steps.insert(steps.end(), {"screenshot", shot(item.picture)});
     }
     steps.insert(steps.end(), {"key", "escape"});
     run.report = RunProgram(pc_, {}, steps, {"--desktop", "PWScale" + std::to_string(dpi)});
@@ -165,7 +163,7 @@ TEST_F(ConfigScaleScreenshot, EveryScaleIsDrawnAtItsSizeFromTheLayout) {
 
     // The frame and its pictures at the scaled size.
     EXPECT_NE(std::string::npos, r.Value("frame").find(size)) << r.output;
-    for (const char* page : {"start", "sync_target", "sync_mode"}) {
+    for (const char* page : {"start", "sync_target", "sync_mode", "options", "advanced"}) {
       const std::string name = std::string(page) + "_" + std::to_string(dpi * 100 / 96) + ".png";
       bool found = false;
       for (const std::string& shot : r.Values("screenshot")) {
