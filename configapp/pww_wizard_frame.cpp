@@ -15,7 +15,6 @@
 #include "palm_libs.h"
 #include "product_texts.h"
 #include "program.h"
-#include "scaled_picture.h"
 #include "registration_warning.h"
 #include "pww_adv_option_form.h"
 #include "pww_config_form.h"
@@ -23,6 +22,7 @@
 #include "pww_option_form.h"
 #include "pww_start_form.h"
 #include "pww_switch_form.h"
+#include "scaled_picture.h"
 #include "shell_open.h"
 #include "skin_region.h"
 #include "switch_report.h"
@@ -75,13 +75,12 @@ const MenuRow kPopupMenuRows[] = {
     {"E&xit Pairwell Ex", kCmdExit, MF_STRING},
 };
 
+// The frame's four areas and its navigation items keep these 96-DPI figures; they are
+// scaled where they are hit, painted and given to the pages.
 const RECT kNavigationPanel = {35, 45, 160, 315};
 const RECT kPageArea = {188, 50, 575, 310};
 const RECT kLinkArea = {15, 320, 170, 335};
 const RECT kNoticeArea = {188, 320, 575, 340};
-
-// The frame's four areas and its navigation items keep these 96-DPI figures; they are
-// scaled where they are hit, painted and given to the pages.
 
 // Which page a navigation command shows, and whether the page wants the conduit manager
 // loaded first.
@@ -256,14 +255,19 @@ void PWWizardFrame::ApplyScale(int dpi, const RECT* suggested) {
   HFONT replaced[kSharedFontCount] = {};
   RemakeFonts(UxDpi(), replaced);
   HBITMAP skin = LoadSkin();
+  const bool shaped = skin != nullptr;
   if (!skin) skin = MakePlainSkin();
   if (skin) {
     if (skin_) DeleteObject(skin_);
     skin_ = skin;
   }
-  // The outline of the skin as drawn for this scale, not the old one stretched: its edge
-  // keeps one-pixel steps.
-  ApplySkinRegion(hwnd_, skin_);
+  if (shaped) {
+    // The outline of the skin as drawn for this scale, not the old one stretched: its edge
+    // keeps one-pixel steps.
+    ApplySkinRegion(hwnd_, skin_);
+  } else {
+    SetWindowRgn(hwnd_, nullptr, FALSE);  // a plain surface: the frame stays rectangular
+  }
   RECT place = {};
   if (suggested) {
     place = *suggested;

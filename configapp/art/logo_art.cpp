@@ -169,7 +169,8 @@ void DrawNameScaled(std::vector<Pixel>& pixels, int size, double scale) {
     return x >= left && y >= kNameTop &&
            NameCell(static_cast<int>((x - left) / kCell), static_cast<int>((y - kNameTop) / kCell));
   };
-  const int top = static_cast<int>(kNameTop * scale), bottom = static_cast<int>((kLastRow + 1) * scale) + 1;
+  const int top = static_cast<int>(kNameTop * scale);
+  const int bottom = static_cast<int>((kLastRow + 1) * scale) + 1;
   for (int y = top; y < bottom && y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       int letter = 0, shadow = 0;

@@ -273,7 +273,9 @@ bool StepRegionRows(DriverSession& session, const Args&, size_t*) {
   if (GetWindowRgn(session.frame, region) != ERROR) {
     DWORD size = GetRegionData(region, 0, nullptr);
     data.resize(size);
-    if (!size || !GetRegionData(region, size, reinterpret_cast<RGNDATA*>(data.data()))) data.clear();
+    if (!size || !GetRegionData(region, size, reinterpret_cast<RGNDATA*>(data.data()))) {
+      data.clear();
+    }
   }
   DeleteObject(region);
   if (data.empty()) {
