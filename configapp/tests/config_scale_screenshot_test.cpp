@@ -1,10 +1,10 @@
 // The configuration program at the display scales PCs ship with (125, 150 and 200 %, the
-// prefix's LogPixels 120, 144 and 192), against the same program at 100 %: screenshots of
-// the start, sync target, sync mode, options and advanced pages (screenshots/start_150.png,
-// sync_target_150.png, sync_mode_150.png, options_150.png, advanced_150.png, ...), the
-// frame's size, glyphs that grow with the scale, a cut-out that follows the skin drawn for
-// the scale, and navigation items that answer a click at their scaled place. Runs on a real
-// display (Xvfb) large enough for the frame at 200 %.
+// prefix's LogPixels 120, 144 and 192; and 112 %, between them), against the same program
+// at 100 %: screenshots of the start, sync target, sync mode, options and advanced pages
+// (screenshots/start_150.png, sync_target_150.png, sync_mode_150.png, options_150.png,
+// advanced_150.png, ...), the frame's size, glyphs that grow with the scale, a cut-out that
+// follows the skin drawn for the scale, and navigation items that answer a click at their
+// scaled place. Runs on a real display (Xvfb) large enough for the frame at 200 %.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -112,7 +112,7 @@ class ConfigScaleScreenshot : public ::testing::Test {
 
   void TearDown() override { testbed::SetDisplayDpi(96); }
 
-  // Starts the program at `dpi`, photographs the three pages (not at 96, whose pictures the
+  // Starts the program at `dpi`, photographs five pages (not at 96, whose pictures the
   // other screenshot tests make) and clicks every navigation item at its scaled centre.
   ScaleRun Run(int dpi) {
     ScaleRun run;
@@ -153,7 +153,9 @@ TEST_F(ConfigScaleScreenshot, EveryScaleIsDrawnAtItsSizeFromTheLayout) {
   const int baseLabel = base.startLabel.bottom - base.startLabel.top;
   ASSERT_GT(baseTitle, 5) << base.report.output;
   int previousTitle = baseTitle;
-  for (int dpi : {120, 144, 192}) {
+  // 108 (112 %) lies between the scales the pictures are drawn for: the 125 % skin brought
+  // down to its size.
+  for (int dpi : {108, 120, 144, 192}) {
     SCOPED_TRACE("LogPixels " + std::to_string(dpi));
     const ScaleRun run = Run(dpi);
     const DriverReport& r = run.report;
