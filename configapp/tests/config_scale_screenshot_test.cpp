@@ -236,4 +236,18 @@ TEST_F(ConfigScaleScreenshot, EveryScaleIsDrawnAtItsSizeFromTheLayout) {
   EXPECT_EQ("0", base.report.Value("exit code")) << base.report.output;
 }
 
+// The start-up progress window at 150 % (progress_150.png): its size and the logo drawn
+// for the scale.
+TEST_F(ConfigScaleScreenshot, TheProgressWindowAt150Percent) {
+  pc_.InjectCondMgrDelay(100);
+  ASSERT_TRUE(testbed::SetDisplayDpi(144));
+  const std::string path = testbed::FreshScreenshot(folder_, "progress_150.png");
+  DriverReport report = RunProgram(
+      pc_, {}, {"wait-window", "UxFrame_Class", "sleep", "300", "screenshot-window", path,
+                "wait-frame", "key", "escape"},
+      {"--desktop", "PWScaleProgress", "--no-wait", "--timeout", "60000"});
+  EXPECT_EQ(0u, report.Value("screenshot-window").find(path + " 600x270 ")) << report.output;
+  EXPECT_EQ("0", report.Value("exit code")) << report.output;
+}
+
 }  // namespace
