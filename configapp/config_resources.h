@@ -8,6 +8,16 @@
 #define IDR_HAND_CURSOR 103  /* HandCursor, hot spot 12, 5 */
 #define IDB_LOGO 104         /* 160 x 160, shown by the start-up progress window */
 #define IDB_SKIN 105         /* 640 x 365, the frame's picture and drawing surface */
+/* The logo and the skin drawn for 125, 150, 175 and 200 %: the 100 % id plus 1000 a step. */
+#define IDB_LOGO_125 1104
+#define IDB_SKIN_125 1105
+#define IDB_LOGO_150 2104
+#define IDB_SKIN_150 2105
+#define IDB_LOGO_175 3104
+#define IDB_SKIN_175 3105
+#define IDB_LOGO_200 4104
+#define IDB_SKIN_200 4105
+#define IDB_SCALE_STEP 1000
 
 /* The Restore Backup dialog and its controls. */
 #define IDD_RESTORE_BACKUP 110

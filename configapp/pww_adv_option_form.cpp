@@ -14,6 +14,7 @@
 #include "settings_messages.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
+#include "ux_scale.h"
 
 const char kAdvancedPageTitle[] = "Set Advanced Options";
 
@@ -54,7 +55,8 @@ struct ControlRow {
   const char* caption;
   DWORD exStyle;
   DWORD style;
-  int x, y, width, height;
+  int x, y, width, height;  // at 96 DPI
+  ControlPlace Place() const { return {x, y, width, height}; }
 };
 
 const ControlRow kControls[] = {
@@ -114,12 +116,8 @@ LRESULT PWWAdvOptionForm::OnCreate(WPARAM, LPARAM) {
                 "one field per control row");
   for (size_t i = 0; i < sizeof(kControls) / sizeof(kControls[0]); ++i) {
     const ControlRow& row = kControls[i];
-    HWND control = CreateWindowExA(row.exStyle, row.className, row.caption,
-                                   WS_CHILD | WS_VISIBLE | row.style, row.x, row.y, row.width,
-                                   row.height, hwnd_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
-                                   g_programInstance, nullptr);
-    if (control) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontBody), FALSE);
+    HWND control = CreatePageControl(hwnd_, row.exStyle, row.className, row.caption, row.style,
+                                     row.id, row.Place());
     *fields[i] = control;
     if (row.id == kAdvancedVendorListId) {
       for (const char* entry : kVendorEntries) {
@@ -136,6 +134,10 @@ LRESULT PWWAdvOptionForm::OnCreate(WPARAM, LPARAM) {
     EnableWindow(pocketMirrorButton_, FALSE);
   }
   return 0;
+}
+
+void PWWAdvOptionForm::OnScaleChanged() {
+  for (const ControlRow& row : kControls) PlaceControl(GetDlgItem(hwnd_, row.id), row.Place());
 }
 
 LRESULT PWWAdvOptionForm::OnCommand(WPARAM wParam, LPARAM) {
@@ -217,13 +219,13 @@ LRESULT PWWAdvOptionForm::OnPaint(HDC hdc) {
   {
     SelectGuard font(dc, FontBody);
     SetTextColor(dc, kTextWhite);
-    RECT r = kHeadingRect;
+    RECT r = ScaleRect(kHeadingRect);
     DrawTextA(dc, kHeading, -1, &r, kTextFormat);
   }
   {
     SelectGuard font(dc, FontBold);
     SetTextColor(dc, kHoverYellow);
-    RECT r = kVendorLabelRect;
+    RECT r = ScaleRect(kVendorLabelRect);
     DrawTextA(dc, kVendorLabel, -1, &r, kTextFormat);
   }
   return 0;

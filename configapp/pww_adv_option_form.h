@@ -27,6 +27,7 @@ class PWWAdvOptionForm : public PWWForm {
   LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;   // creates and fills the controls
   LRESULT OnPaint(HDC hdc) override;
   LRESULT OnCommand(WPARAM wParam, LPARAM lParam) override;  // ids 1450 to 1456
+  void OnScaleChanged() override;  // every control placed and given the fonts again
 
  private:
   // What the page's tools are owned by: the frame.

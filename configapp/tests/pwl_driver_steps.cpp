@@ -26,6 +26,8 @@ const char kDriverUsage[] =
     "Steps:\n"
     "  frame              class, title, style, ex-style, rectangle, desktop size, region\n"
     "  inregion P         whether the frame's window region holds P (yes without a region)\n"
+    "  region-rows        the region's first row, then each row's leftmost and rightmost x\n"
+    "                     (window coordinates; right excluded): \"T l,r l,r ...\"\n"
     "  page               the title (window text) of the page shown\n"
     "  hittest P          the window under P and its WM_NCHITTEST answer\n"
     "  move P | click P | rclick P | release P\n"
@@ -60,6 +62,9 @@ const char kDriverUsage[] =
     "  find-colour R,G,B X1,Y1,X2,Y2\n"
     "                     how many pixels of that colour the screen shows in that rectangle\n"
     "                     of the frame's client area (right and bottom excluded)\n"
+    "  colour-extent R,G,B X1,Y1,X2,Y2\n"
+    "                     the smallest rectangle holding every such pixel there: \"L,T,R,B\"\n"
+    "                     (right and bottom excluded), or none\n"
     "  wait-frame         waits for the frame\n"
     "  wait-window NAME   waits for a visible top-level window of the program whose title or\n"
     "                     class is NAME; reports it\n"
@@ -271,6 +276,43 @@ bool StepFrame(DriverSession& session, const Args&, size_t*) {
     }
   }
   DeleteObject(region);
+  return true;
+}
+
+// The outline row by row, from the region's rectangles (y-x banded, as GetRegionData gives).
+bool StepRegionRows(DriverSession& session, const Args&, size_t*) {
+  if (!NeedFrame(session, "region-rows")) return true;
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  std::vector<char> data;
+  if (GetWindowRgn(session.frame, region) != ERROR) {
+    DWORD size = GetRegionData(region, 0, nullptr);
+    data.resize(size);
+    if (!size || !GetRegionData(region, size, reinterpret_cast<RGNDATA*>(data.data()))) {
+      data.clear();
+    }
+  }
+  DeleteObject(region);
+  if (data.empty()) {
+    Say("region-rows: none");
+    return true;
+  }
+  const RGNDATA* rgn = reinterpret_cast<const RGNDATA*>(data.data());
+  const RECT* rects = reinterpret_cast<const RECT*>(rgn->Buffer);
+  const RECT& bound = rgn->rdh.rcBound;
+  std::vector<long> left(bound.bottom - bound.top, bound.right), right(left.size(), bound.left);
+  for (DWORD i = 0; i < rgn->rdh.nCount; ++i) {
+    for (long y = rects[i].top; y < rects[i].bottom; ++y) {
+      long& l = left[y - bound.top];
+      long& r = right[y - bound.top];
+      if (rects[i].left < l) l = rects[i].left;
+      if (rects[i].right > r) r = rects[i].right;
+    }
+  }
+  std::string text = std::to_string(bound.top);
+  for (size_t row = 0; row < left.size(); ++row) {
+    text += " " + std::to_string(left[row]) + "," + std::to_string(right[row]);
+  }
+  Say("region-rows: %s", text.c_str());
   return true;
 }
 
@@ -608,6 +650,46 @@ bool StepFindColour(DriverSession& session, const Args& args, size_t* index) {
   return true;
 }
 
+bool StepColourExtent(DriverSession& session, const Args& args, size_t* index) {
+  long colour[3] = {};
+  long area[4] = {};
+  if (*index + 1 >= args.size() || !ParseNumbers(args[*index], colour, 3) ||
+      !ParseNumbers(args[*index + 1], area, 4)) {
+    return false;
+  }
+  const std::string label = "colour-extent " + args[*index] + " " + args[*index + 1];
+  *index += 2;
+  if (!NeedFrame(session, "colour-extent")) return true;
+  POINT topLeft = {area[0], area[1]};
+  POINT bottomRight = {area[2], area[3]};
+  ClientToScreen(session.frame, &topLeft);
+  ClientToScreen(session.frame, &bottomRight);
+  RECT screen = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+  Capture capture;
+  if (!CaptureScreen(screen, &capture)) {
+    Say("%s: unreadable", label.c_str());
+    return true;
+  }
+  long left = capture.width, top = capture.height, right = -1, bottom = -1;
+  for (int y = 0; y < capture.height; ++y) {
+    for (int x = 0; x < capture.width; ++x) {
+      const uint8_t* p = &capture.rgb[(static_cast<size_t>(y) * capture.width + x) * 3];
+      if (p[0] != colour[0] || p[1] != colour[1] || p[2] != colour[2]) continue;
+      if (x < left) left = x;
+      if (x > right) right = x;
+      if (y < top) top = y;
+      if (y > bottom) bottom = y;
+    }
+  }
+  if (right < 0) {
+    Say("%s: none", label.c_str());
+  } else {
+    Say("%s: %ld,%ld,%ld,%ld", label.c_str(), area[0] + left, area[1] + top, area[0] + right + 1,
+        area[1] + bottom + 1);
+  }
+  return true;
+}
+
 bool StepWaitFrame(DriverSession& session, const Args&, size_t*) {
   DWORD start = GetTickCount();
   while (!(session.frame = FindFrame(session.processId))) {
@@ -716,6 +798,7 @@ struct Step {
 static const Step kSteps[] = {
     {"frame", StepFrame},
     {"inregion", StepInRegion},
+    {"region-rows", StepRegionRows},
     {"page", StepPage},
     {"hittest", StepHitTest},
     {"move", StepMove},
@@ -740,6 +823,7 @@ static const Step kSteps[] = {
     {"screenshot-window", StepScreenshotWindow},
     {"pixel", StepPixel},
     {"find-colour", StepFindColour},
+    {"colour-extent", StepColourExtent},
     {"wait-frame", StepWaitFrame},
     {"wait-window", StepWaitWindow},
     {"windows", StepWindows},
