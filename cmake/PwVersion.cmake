@@ -15,8 +15,10 @@ function(pw_version_resource target description original kind)
   target_sources(${target} PRIVATE ${rc})
 endfunction()
 
-# pw_dist(<target>): copy the built module into build/dist/ under its shipped name.
+# pw_dist(<target>): copy the built module into build/dist/ under its shipped name, linked
+# with the build's fixed time stamp.
 function(pw_dist target)
+  pw_reproducible_link(${target})
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${PW_DIST_DIR}/
     VERBATIM)

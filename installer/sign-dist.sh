@@ -56,6 +56,9 @@ for name in "${PW_SHIPPED_FILES[@]}"; do
     *.exe|*.dll) "$here/sign-file.sh" "$out/$name" ;;
   esac
 done
+# The installer keeps its files' modification times: the build's fixed one, as in the
+# unsigned installer.
+for name in "${PW_SHIPPED_FILES[@]}"; do touch -d "@$PW_SOURCE_DATE_EPOCH" "$out/$name"; done
 log=$out/makensis.log
 "${PW_MAKENSIS[@]}" -DPW_DIST="$out" -DPW_OUTFILE="$out/$PW_INSTALLER_NAME" \
   -DPW_SIGN="$here/sign-file.sh" "$PW_NSIS_SCRIPT" >"$log" 2>&1 ||
