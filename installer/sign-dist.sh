@@ -56,12 +56,10 @@ for name in "${PW_SHIPPED_FILES[@]}"; do
     *.exe|*.dll) "$here/sign-file.sh" "$out/$name" ;;
   esac
 done
-# The installer keeps its files' modification times: the build's fixed one, as in the
-# unsigned installer.
-for name in "${PW_SHIPPED_FILES[@]}"; do touch -d "@$PW_SOURCE_DATE_EPOCH" "$out/$name"; done
 log=$out/makensis.log
-"${PW_MAKENSIS[@]}" -DPW_DIST="$out" -DPW_OUTFILE="$out/$PW_INSTALLER_NAME" \
-  -DPW_SIGN="$here/sign-file.sh" "$PW_NSIS_SCRIPT" >"$log" 2>&1 ||
+"$here/make-installer.sh" "$args" "$out" "$out/$PW_INSTALLER_NAME" \
+  -DPW_SIGN="$here/sign-file.sh" >"$log" 2>&1 ||
   fail "the signed installer could not be made: $(grep -v '^$' "$log" | tail -n 1) (see $log)"
 rm -f "$log"
+(cd "$out" && sha256sum "${PW_SHIPPED_FILES[@]}" "$PW_INSTALLER_NAME" >SHA256SUMS)
 echo "$out: signed by $subject${timestamp:+, time-stamped by $timestamp}"
