@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
   }
   PutBig32(&bytes, kHeaderStampOffset, stamp);
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) {
     fprintf(stderr, "chm_timestamps: %s cannot be written\n", argv[1]);

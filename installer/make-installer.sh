@@ -6,7 +6,10 @@
 #   make-installer.sh ARGS_FILE FROM OUTFILE [makensis option...]
 # ARGS_FILE is the build's installer/makensis-args.sh (how the build runs makensis).
 set -eu
-[ $# -ge 3 ] || { echo "usage: make-installer.sh ARGS_FILE FROM OUTFILE [makensis option...]" >&2; exit 2; }
+if [ $# -lt 3 ]; then
+  echo "usage: make-installer.sh ARGS_FILE FROM OUTFILE [makensis option...]" >&2
+  exit 2
+fi
 args=$1 from=$2 outfile=$3
 shift 3
 # shellcheck source=/dev/null

@@ -7,7 +7,7 @@
 // Every `step` HotSyncs it prints the working set and the C heap's bytes in use (Wine
 // reports no private bytes or handle counts). Goal, in each loop: the working set after the
 // last HotSync within 1 MB of the one after the first step, and the process alive to the end.
-//   bench_soak [hotsyncs (10000)] [step (1000)]
+//   bench_soak [hotsyncs (10000)] [step (1000)] [host|kept (both loops)]
 #include <windows.h>
 
 #include <malloc.h>
@@ -106,6 +106,9 @@ int main(int argc, char** argv) {
   int step = argc > 2 ? atoi(argv[2]) : 1000;
   if (hotsyncs < 1) hotsyncs = 1;
   if (step < 1) step = 1;
+  const char* only = argc > 3 ? argv[3] : "";
+  bool runHostWay = strcmp(only, "kept") != 0;
+  bool runKept = strcmp(only, "host") != 0;
 
   testbed::SimulatedPc pc("bench_soak");
   pc.InstallPalmDesktop();
@@ -144,8 +147,9 @@ int main(int argc, char** argv) {
   printf("bench_soak: %d HotSyncs of the four applications, detail log and backup on\n",
          hotsyncs);
   Memory hostFirst = {}, hostLast = {};
-  bool hostWay = Soak("HotSync as HotSync Manager runs it (each dispatcher loaded, called, "
-                      "unloaded):", hotsyncs, step, [&](int run) {
+  const char* hostTitle =
+      "HotSync as HotSync Manager runs it (each dispatcher loaded, called, unloaded):";
+  bool hostWay = !runHostWay || Soak(hostTitle, hotsyncs, step, [&](int run) {
     bool ran = true;
     for (const std::string& path : paths) {
       HMODULE library = LoadLibraryA(path.c_str());
@@ -173,7 +177,8 @@ int main(int argc, char** argv) {
   }
   pc.ClearJournal();
   Memory keptFirst = {}, keptLast = {};
-  bool kept = Soak("The dispatchers kept loaded across HotSyncs:", hotsyncs, step, [&](int run) {
+  const char* keptTitle = "The dispatchers kept loaded across HotSyncs:";
+  bool kept = !runKept || Soak(keptTitle, hotsyncs, step, [&](int run) {
     for (OpenConduitFn open : opens) {
       SetSyncType(record, kSyncFull);
       open(host, record);
@@ -184,7 +189,7 @@ int main(int argc, char** argv) {
   if (!kept) return 1;
 
   printf("Growth:\n");
-  ReportGrowth("the host's way          ", step, hotsyncs, hostFirst, hostLast);
-  ReportGrowth("dispatchers kept loaded ", step, hotsyncs, keptFirst, keptLast);
+  if (runHostWay) ReportGrowth("the host's way          ", step, hotsyncs, hostFirst, hostLast);
+  if (runKept) ReportGrowth("dispatchers kept loaded ", step, hotsyncs, keptFirst, keptLast);
   return 0;
 }

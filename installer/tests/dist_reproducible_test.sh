@@ -36,7 +36,8 @@ for name in "${PW_SHIPPED_FILES[@]}"; do
     fail "$name: export table time stamp $((16#$exports)), not the build's $epoch"
   fi
   if osslsigncode verify -in "$file" 2>&1 | grep -q "Calculated PE checksum"; then
-    fail "$name: wrong PE checksum: $(osslsigncode verify -in "$file" 2>&1 | grep checksum | tr '\n' ' ')"
+    fail "$name: wrong PE checksum:" \
+         "$(osslsigncode verify -in "$file" 2>&1 | grep checksum | tr '\n' ' ')"
   fi
 done
 
@@ -50,11 +51,12 @@ done
 # build sees its own files' times, which the build does not ship.
 later() { NO_FAKE_STAT=1 FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "+365d" "$@"; }
 later cmake -DPAGES_DIR="$source/help/pages" -DPICTURES_DIR="$source/docs/screenshots" \
-  -DWORK_DIR="$work/help" -DCHMCMD="$(command -v chmcmd)" -DTIMESTAMPS="$build/help/chm_timestamps" \
-  -DSOURCE_DATE_EPOCH="$epoch" -DOUTPUT="$work/pwxhelp.chm" -P "$source/help/build_help.cmake" \
-  >"$work/help.log" 2>&1 || fail "the help file could not be made again: $(tail -n 3 "$work/help.log")"
-cmp -s "$work/pwxhelp.chm" "$dist/pwxhelp.chm" ||
-  fail "the help file made a year later differs in $(cmp -l "$work/pwxhelp.chm" "$dist/pwxhelp.chm" | wc -l) bytes"
+  -DWORK_DIR="$work/help" -DCHMCMD="$(command -v chmcmd)" \
+  -DTIMESTAMPS="$build/help/chm_timestamps" -DSOURCE_DATE_EPOCH="$epoch" \
+  -DOUTPUT="$work/pwxhelp.chm" -P "$source/help/build_help.cmake" >"$work/help.log" 2>&1 ||
+  fail "the help file could not be made again: $(tail -n 3 "$work/help.log")"
+cmp -s "$work/pwxhelp.chm" "$dist/pwxhelp.chm" || fail "the help file made a year later differs" \
+  "in $(cmp -l "$work/pwxhelp.chm" "$dist/pwxhelp.chm" | wc -l) bytes"
 mkdir "$work/files"
 for name in "${PW_SHIPPED_FILES[@]}"; do cp "$dist/$name" "$work/files/"; done
 later bash "$source/installer/make-installer.sh" "$build/installer/makensis-args.sh" \

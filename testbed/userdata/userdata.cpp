@@ -157,7 +157,8 @@ class UsersText {
       start = end + 1;
       if (line.begin == line.end || *line.begin == ';') continue;
       if (*line.begin == '[') {
-        const char* close = static_cast<const char*>(memchr(line.begin, ']', line.end - line.begin));
+        const char* close =
+            static_cast<const char*>(memchr(line.begin, ']', line.end - line.begin));
         if (inSection) break;  // only the first section of that name counts
         inSection = SameName(Span{line.begin + 1, close ? close : line.end}, section);
         continue;
