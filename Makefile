@@ -13,7 +13,9 @@ SIGNED_DIST ?= $(BUILD)/dist-signed
 # Every build of a commit carries that commit's time, not the clock's: the PE headers, the
 # help file and the installer, so that two builds of one commit are the same byte for byte.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
+endif
 # The build shows what it compiles and links, without make's "Entering directory" lines
 # (also in cmake's makes) and without a line for every target that was up to date.
 MAKEFLAGS += --no-print-directory
@@ -54,7 +56,7 @@ endif
 # Two `make dist` of HEAD in fresh clones, in folders of other names and with clocks a year
 # apart, compared byte for byte (two whole builds: not part of `make test`).
 reproducible: deps
-	@scripts/check-reproducible.sh HEAD
+	@JOBS=$(JOBS) scripts/check-reproducible.sh HEAD
 
 native: deps
 	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DPW_SANITIZE=ON -DPW_WERROR=$(WERROR) \

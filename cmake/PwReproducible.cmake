@@ -1,14 +1,16 @@
 # Reproducible builds: two builds of one commit, at any time and in any folder, give the
 # same files. Every time stamp that a tool would take from the clock comes from
-# PW_SOURCE_DATE_EPOCH (the commit's time, seconds since 1970; the Makefile passes it), and
-# no file names the folders it was built in.
+# PW_SOURCE_DATE_EPOCH (the commit's time, seconds since 1970; the Makefile passes it;
+# outside a git checkout, the time of the top CMakeLists.txt, which a source archive keeps),
+# and no file names the folders it was built in.
 set(PW_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}" CACHE STRING
   "Time stamp of every shipped file, in seconds since 1970 (default: the commit's time)")
 if(NOT PW_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
   execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   if(NOT commit_time MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "no commit time for the build's time stamps: set SOURCE_DATE_EPOCH")
+    file(TIMESTAMP ${CMAKE_SOURCE_DIR}/CMakeLists.txt commit_time "%s" UTC)
+    message(STATUS "No commit time: the build's time stamps are those of CMakeLists.txt")
   endif()
   set(PW_SOURCE_DATE_EPOCH ${commit_time} CACHE STRING "" FORCE)
 endif()
