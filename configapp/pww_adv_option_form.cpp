@@ -109,7 +109,8 @@ LRESULT PWWAdvOptionForm::OnCreate(WPARAM, LPARAM) {
   for (size_t i = 0; i < sizeof(kControls) / sizeof(kControls[0]); ++i) {
     const ControlRow& row = kControls[i];
     HWND control = CreateWindowExA(row.exStyle, row.className, row.caption,
-                                   WS_CHILD | WS_VISIBLE | row.style, row.x, row.y, row.width,
+                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | row.style, row.x, row.y,
+                                   row.width,
                                    row.height, hwnd_,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
                                    g_programInstance, nullptr);

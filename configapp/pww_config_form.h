@@ -21,6 +21,7 @@ class PWWConfigForm : public PWWForm {
   LRESULT OnSize(WPARAM wParam, LPARAM lParam) override;     // places grid and list
   LRESULT OnPaint(HDC hdc) override;
   LRESULT OnCommand(WPARAM wParam, LPARAM lParam) override;  // a user chosen in the list
+  const char* BandText(RECT* rect) const override;  // the hint, or the note in its place
 
   PWWConfigTable* Grid() const { return grid_; }
   HWND UserList() const { return userList_; }
