@@ -1,5 +1,11 @@
-// exploratory
+// The configuration program end to end with the keyboard alone and read by an accessibility
+// client in another process: pwlinkex.exe in simulated PCs, driven through pwl_uidriver with
+// key messages only (no mouse message at all), its accessible objects read through
+// AccessibleObjectFromWindow from the driver's process; then the conduit registry,
+// pwxuser.xml and corvane.ini as the mouse would have left them.
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +13,7 @@
 #include <vector>
 
 #include "config_test_support.h"
+#include "pwxml_util.h"
 #include "simulated_pc.h"
 
 namespace {
@@ -16,15 +23,197 @@ using configtest::PreparePc;
 using configtest::RunProgram;
 using testbed::SimulatedPc;
 
-TEST(Explore, Keys) {
-  SimulatedPc pc("Config.Keyboard.Explore");
-  PreparePc(pc);
-  pc.SetSetting("PWWOption", "FirstRun", "0");
+typedef std::vector<std::string> Steps;
+
+Steps operator+(Steps a, const Steps& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+Steps Keys(const std::string& keys) { return {"keys", keys, "focus"}; }
+
+void ExpectEnded(const DriverReport& report) {
+  EXPECT_EQ(0, report.driverExit) << report.output;
+  EXPECT_EQ("0", report.Value("exit code")) << report.output;
+}
+
+// Every step a mouse would take, absent: the keyboard did it all.
+void ExpectNoMouse(const DriverReport& report) {
+  for (const char* mouse : {"click ", "release ", "move ", "rclick "}) {
+    EXPECT_EQ(std::string::npos, report.output.find("\n" + std::string(mouse)))
+        << mouse << report.output;
+  }
+}
+
+std::string LibraryOf(const SimulatedPc& pc, const std::string& creator) {
+  for (const testbed::Registration& r : pc.Registrations()) {
+    if (r.creator == creator) return r.library.substr(r.library.find_last_of('\\') + 1);
+  }
+  return "(none)";
+}
+
+std::string StoredPair(const SimulatedPc& pc, long user, const char* creator,
+                       const char* target) {
+  PWXMLUtil prefs((pc.InstallDir() + "\\" + kPreferencesFileName).c_str());
+  if (!prefs.FindSyncElement(user, creator, target, false)) return "absent";
+  SyncPair pair = {};
+  prefs.GetSyncPair(user, creator, target, &pair);
+  return std::to_string(pair.temporary) + "," + std::to_string(pair.permanent);
+}
+
+class ConfigKeyboard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PreparePc(pc_);  // Alice, Palm Desktop's conduits registered
+    pc_.SetSetting("PWWOption", "FirstRun", "0");
+  }
+  SimulatedPc pc_{"Config.Keyboard"};
+};
+
+// Each page opened from the navigation list; on the sync target page Tasks set to Outlook
+// and saved; on the sync mode page Tasks' Outlook side set to PC to Handheld; on the
+// advanced page the dispatcher switched off with Space; the program left through "Exit".
+// The Tab order follows what each page shows, top to bottom and left to right.
+TEST_F(ConfigKeyboard, EveryPageWorksWithTheKeyboardAlone) {
+  const Steps steps =
+      Steps{"focus"} +
+      // Sync Mode: the grid, Tasks, its menu; then "Save Now!".
+      Keys("down,return,tab") + Keys("down,down") + Steps{"key", "return", "menu", "o"} +
+      Keys("tab") + Keys("return") +
+      // User Settings: the user list, the grid, Tasks on the Outlook side, "PC to Handheld".
+      Keys("shift+tab,down,return,tab") + Keys("tab,down,down,right") +
+      Steps{"key", "return", "menu", "down,down,down,return"} +
+      // Option, then Advanced: every control in reading order, Space on the first box.
+      Keys("shift+tab,shift+tab,down,return,tab") + Keys("tab") + Keys("tab") +
+      Keys("tab") + Keys("tab") + Keys("down,return,tab") + Keys("tab") + Keys("space") +
+      Keys("tab") + Keys("tab") + Keys("tab") + Keys("tab") + Keys("shift+tab") +
+      // Back to the list, on to "Exit".
+      Keys("tab") + Steps{"keys", "end,return", "exit"};
+  DriverReport report = RunProgram(pc_, {}, steps);
+  ExpectEnded(report);
+  ExpectNoMouse(report);
+
+  const std::vector<std::string> kFocus = {
+      "frame item=\"Start\"",
+      "grid item=\"Contacts, Sync Mode: Sync with Palm Desktop\"",
+      "grid item=\"Tasks, Sync Mode: Sync with Palm Desktop\"",
+      "page \"Configure Sync Mode:\" item=\"Save Now!\"",
+      // The button went with the saved change: the grid has the keyboard.
+      "grid item=\"Tasks, Sync Mode: Sync with Outlook\"",
+      "control ComboBox id=1302 item=\"\"",
+      "grid item=\"Tasks, Outlook: Full Synchronize\"",
+      "control ComboBox id=1406 item=\"\"",
+      "control Edit id=1401 item=\"\"",
+      "page \"Set Pairwell Options\" item=\"Save Settings\"",
+      "page \"Set Pairwell Options\" item=\"Reload Settings\"",
+      "frame item=\"Option\"",
+      "control ComboBox id=1450 item=\"\"",
+      "control Button id=1451 item=\"\"",
+      "control Button id=1451 item=\"\"",
+      "control Button id=1452 item=\"\"",
+      "control Button id=1453 item=\"\"",
+      // The PocketMirror button is disabled without PocketMirror XT: passed over.
+      "control Button id=1455 item=\"\"",
+      "frame item=\"Advanced\"",
+      "control Button id=1455 item=\"\"",
+      "frame item=\"Advanced\"",
+  };
+  EXPECT_EQ(kFocus, report.Values("focus")) << report.output;
+  EXPECT_EQ((std::vector<std::string>{"open", "closed", "open", "closed"}),
+            report.Values("menu"))
+      << report.output;
+
+  EXPECT_EQ("ocpTasksCn.dll", LibraryOf(pc_, "PTod"));
+  EXPECT_EQ("SgContactsCn.dll", LibraryOf(pc_, "PAdd"));
+  EXPECT_EQ("3,3", StoredPair(pc_, 1001, "PTod", "OutlookDuo"));
+  EXPECT_EQ("absent", StoredPair(pc_, 1001, "PTod", "PalmDesktopDuo"));
+  EXPECT_EQ("1", configtest::Setting(pc_, "PWWOption", "SyncDisable"));
+}
+
+// The menu key and Shift+F10 open the program's popup menu at the focused item; a choice
+// from it by keyboard opens its page; Escape closes the program from a page's grid.
+TEST_F(ConfigKeyboard, TheMenuKeyAndShiftF10OpenThePopupMenu) {
   DriverReport report = RunProgram(
-      pc, {},
-      {"key", "down", "key", "return", "key", "tab", "focus", "key", "tab", "focus", "key", "tab", "focus", "key", "shift+tab", "focus", "key", "shift+tab", "focus",
-       "key", "apps", "menu", "escape", "focus", "key", "shift+f10", "menu", "escape", "focus", "key", "escape"});
-  std::cout << report.output << std::endl;
+      pc_, {},
+      Steps{"key", "apps", "menu", "escape", "key", "shift+f10", "menu", "o", "page"} +
+          Keys("tab,shift+tab,up,up,up,return,tab") + Steps{"key", "apps", "menu", "s", "page", "key", "escape"});
+  ExpectEnded(report);
+  ExpectNoMouse(report);
+  EXPECT_EQ((std::vector<std::string>{"open", "closed", "open", "closed", "open", "closed"}),
+            report.Values("menu"))
+      << report.output;
+  std::vector<std::string> pages = report.Values("page");
+  ASSERT_EQ(2u, pages.size()) << report.output;
+  EXPECT_EQ(0u, pages[0].find("\"Set Pairwell Options\"")) << report.output;
+  EXPECT_EQ(0u, pages[1].find("\"Welcome to Pairwell Ex\"")) << report.output;
+}
+
+// --- read by an accessibility client ---------------------------------------------------------
+
+// The navigation list: seven list items named by their labels, the current page's selected,
+// the focused one focused; the grid of the sync target page: its headers, row labels and
+// cells with their names and the default action "Choose", which opens the cell's menu.
+TEST_F(ConfigKeyboard, AnAccessibilityClientReadsTheListAndTheGridAndChoosesACell) {
+  DriverReport report = RunProgram(
+      pc_, {},
+      {"acc", "frame", "keys", "down,return", "acc", "frame", "acc", "grid", "acc-do", "grid",
+       "8", "menu", "o", "acc", "grid", "acc", "page", "focus", "key", "escape"});
+  ExpectEnded(report);
+  ExpectNoMouse(report);
+
+  std::vector<std::string> objects = report.Values("acc");
+  ASSERT_EQ(5u, objects.size()) << report.output;
+  const std::string list = "role=" + std::to_string(ROLE_SYSTEM_LIST);
+  EXPECT_EQ("frame " + list + " name=\"Pairwell Ex\" children=7", objects[0]);
+  EXPECT_EQ("grid role=" + std::to_string(ROLE_SYSTEM_TABLE) + " name=\"\" children=10",
+            objects[2]);
+
+  char selectedFocused[96], plain[96];
+  const long item = ROLE_SYSTEM_LISTITEM;
+  const unsigned long selectable = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
+  snprintf(selectedFocused, sizeof(selectedFocused), "role=%ld state=0x%08lX", item,
+           selectable | STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED);
+  snprintf(plain, sizeof(plain), "role=%ld state=0x%08lX", item, selectable);
+  std::vector<std::string> items = report.Values("acc-item");
+  // 7 + 7 navigation items, 10 grid items, 10 again, 2 page items.
+  ASSERT_EQ(36u, items.size()) << report.output;
+  const char* const kLabels[] = {"Start", "Sync Mode", "User Settings", "Option",
+                                 "Advanced", "Help", "Exit"};
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(kLabels[i]);
+    const std::string action = i == 6 ? "Exit" : "Open";
+    const std::string tail = " name=\"" + std::string(kLabels[i]) + "\" action=\"" + action + "\"";
+    // At start "Start" is the page shown and has the focus; after Down and Return, "Sync Mode".
+    EXPECT_EQ(std::to_string(i + 1) + " " + (i == 0 ? selectedFocused : plain) + tail, items[i]);
+    EXPECT_EQ(std::to_string(i + 1) + " " + (i == 1 ? selectedFocused : plain) + tail,
+              items[7 + i]);
+  }
+  const std::vector<std::string> kGrid = {
+      "Application", "Sync Mode", "Contacts", "Contacts, Sync Mode: Sync with Palm Desktop",
+      "Calendar", "Calendar, Sync Mode: Sync with Palm Desktop", "Tasks",
+      "Tasks, Sync Mode: Sync with Palm Desktop", "Notes",
+      "Notes, Sync Mode: Sync with Palm Desktop"};
+  for (size_t i = 0; i < kGrid.size(); ++i) {
+    SCOPED_TRACE(kGrid[i]);
+    const std::string& line = items[14 + i];
+    EXPECT_NE(std::string::npos, line.find(" name=\"" + kGrid[i] + "\"")) << line;
+    const bool cell = i >= 2 && i % 2 == 1;
+    EXPECT_NE(std::string::npos,
+              line.find("role=" + std::to_string(cell ? ROLE_SYSTEM_CELL
+                                                 : i < 2 ? ROLE_SYSTEM_COLUMNHEADER
+                                                         : ROLE_SYSTEM_ROWHEADER)))
+        << line;
+    EXPECT_NE(std::string::npos, line.find(cell ? "action=\"Choose\"" : "action=\"\"")) << line;
+  }
+  // The default action opened Tasks' menu; Outlook picked is shown, not saved yet.
+  EXPECT_EQ("grid 8 done", report.Value("acc-do"));
+  EXPECT_NE(std::string::npos,
+            items[14 + 10 + 7].find("name=\"Tasks, Sync Mode: Sync with Outlook (not saved)\""))
+      << items[14 + 10 + 7];
+  EXPECT_NE(std::string::npos, items[34].find("name=\"Save Now!\" action=\"Press\""));
+  EXPECT_EQ("grid item=\"Tasks, Sync Mode: Sync with Outlook (not saved)\"",
+            report.Value("focus"));
+  EXPECT_EQ("SgTasksCn.dll", LibraryOf(pc_, "PTod"));  // nothing saved
 }
 
 }  // namespace
