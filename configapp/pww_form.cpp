@@ -15,6 +15,12 @@
 #include "ux_gdi.h"
 #include "ux_render.h"
 
+namespace {
+
+enum { kButtonCueMargin = 3 };
+
+}  // namespace
+
 PWWForm::PWWForm(PageHost* host)
     : host_(host),
       conduitManager_(g_conduitManager),
@@ -124,7 +130,11 @@ void PWWForm::AddButtons(const PageButton* table, HotItem* records, int count) {
 void PWWForm::DrawButtons(HDC hdc, const HotItem* items, int count) const {
   DrawHotItems(hdc, items, count, hoverId_);
   for (int i = 0; i < count; ++i) {
-    if (items[i].id == focusId_ && focusId_ != 0) DrawFocusCue(hwnd_, hdc, items[i].rect);
+    if (items[i].id != focusId_ || focusId_ == 0) continue;
+    // Clear of the button's square, which starts at the item's left edge.
+    RECT cue = items[i].rect;
+    InflateRect(&cue, kButtonCueMargin, 0);
+    DrawFocusCue(hwnd_, hdc, cue);
   }
 }
 
