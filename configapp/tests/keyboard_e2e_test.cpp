@@ -148,6 +148,25 @@ TEST_F(ConfigKeyboard, TheMenuKeyAndShiftF10OpenThePopupMenu) {
   EXPECT_EQ(0u, pages[1].find("\"Welcome to Pairwell Ex\"")) << report.output;
 }
 
+// The cell menu opened by keyboard grays a target that is not installed, as the mouse's
+// does: its mnemonic picks nothing. The accessible name says so of a cell showing it.
+TEST_F(ConfigKeyboard, AGrayedTargetCannotBeChosenFromTheKeyboard) {
+  pc_.SetSetting("PWWOption", "SyncMode", "2");  // PocketMirror XT, not installed here
+  DriverReport report = RunProgram(
+      pc_, {},
+      Keys("down,return,tab") +
+          Steps{"key", "return", "menu", "o,escape", "acc", "page", "key", "escape"});
+  ExpectEnded(report);
+  EXPECT_EQ((std::vector<std::string>{"open", "closed"}), report.Values("menu")) << report.output;
+  // No pick: the hint still shows, no "Save Now!".
+  EXPECT_EQ("page role=" + std::to_string(ROLE_SYSTEM_PANE) +
+                " name=\"Configure Sync Mode:\" children=1",
+            report.Value("acc"))
+      << report.output;
+  EXPECT_EQ("grid item=\"Contacts, Sync Mode: Sync with Palm Desktop\"", report.Value("focus"))
+      << report.output;
+}
+
 // --- read by an accessibility client ---------------------------------------------------------
 
 // The navigation list: seven list items named by their labels, the current page's selected,
