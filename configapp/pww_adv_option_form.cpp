@@ -108,10 +108,10 @@ LRESULT PWWAdvOptionForm::OnCreate(WPARAM, LPARAM) {
                     &detailLogBox_, &viewLogButton_, &pocketMirrorButton_};
   for (size_t i = 0; i < sizeof(kControls) / sizeof(kControls[0]); ++i) {
     const ControlRow& row = kControls[i];
+    // Every control a Tab stop: the keyboard reaches each of them.
     HWND control = CreateWindowExA(row.exStyle, row.className, row.caption,
                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | row.style, row.x, row.y,
-                                   row.width,
-                                   row.height, hwnd_,
+                                   row.width, row.height, hwnd_,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
                                    g_programInstance, nullptr);
     if (control) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontBody), FALSE);

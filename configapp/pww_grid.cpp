@@ -71,6 +71,9 @@ RECT ClientOf(HWND hwnd) {
   return client;
 }
 
+// A header with nothing to say (the sync mode grid's " " over its labels) is no item.
+bool HeaderSaysSomething(const char* header) { return header[0] != ' ' && header[0] != '\0'; }
+
 }  // namespace
 
 RECT GridCellRect(const RECT& r, int columns, int cell) {
@@ -220,7 +223,7 @@ void PWWGrid::OnOwnMessage(UINT message, WPARAM wParam, LPARAM) {
 int PWWGrid::HeaderCount() const {
   int count = 0;
   for (int k = 0; k <= columns_; ++k) {
-    if (headers_[k][0] != ' ' && headers_[k][0] != '\0') ++count;
+    if (HeaderSaysSomething(headers_[k])) ++count;
   }
   return count;
 }
@@ -267,7 +270,7 @@ bool PWWGrid::DescribeAccessibleItem(int index, UxAccessibleItem* item) const {
     GridColumnEdges(g, columns_, edges);
     int shown = -1;
     for (int k = 0; k <= columns_; ++k) {
-      if (headers_[k][0] == ' ' || headers_[k][0] == '\0') continue;
+      if (!HeaderSaysSomething(headers_[k])) continue;
       if (++shown != index) continue;
       item->name = headers_[k];
       item->role = ROLE_SYSTEM_COLUMNHEADER;

@@ -48,8 +48,8 @@ HWND CreateControl(HWND page, const char* className, int id, DWORD style, int x,
                    int width, int height) {
   // A Tab stop, each: the keyboard reaches every control of the page.
   HWND control = CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style,
-                                 x, y, width,
-                                 height, page, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 x, y, width, height, page,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  g_programInstance, nullptr);
   if (control) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontBody), FALSE);
   return control;
