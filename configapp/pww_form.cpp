@@ -250,6 +250,10 @@ bool PWWForm::DoAccessibleDefaultAction(int index) {
 
 int PWWForm::FocusedAccessibleItem() const { return ShownPosition(*this, focusId_); }
 
+void PWWForm::AccessibleChildWindows(std::vector<HWND>* windows) const {
+  VisibleChildWindows(hwnd_, windows);
+}
+
 namespace {
 
 RECT ClientOf(const UxWin* page) {

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "hot_item.h"
 #include "ux_accessible.h"
 #include "ux_child.h"
@@ -69,6 +71,7 @@ class PWWForm : public UxChild, public UxInputHandler, public UxAccessibleSource
   bool DescribeAccessibleItem(int index, UxAccessibleItem* item) const override;
   bool DoAccessibleDefaultAction(int index) override;
   int FocusedAccessibleItem() const override;
+  void AccessibleChildWindows(std::vector<HWND>* windows) const override;  // its controls
 
   PageHost* Host() const { return host_; }
   CCondMgr* ConduitManager() const { return conduitManager_; }

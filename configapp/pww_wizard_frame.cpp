@@ -358,6 +358,10 @@ bool PWWizardFrame::DoAccessibleDefaultAction(int index) {
   return true;
 }
 
+void PWWizardFrame::AccessibleChildWindows(std::vector<HWND>* windows) const {
+  if (currentPage_ && currentPage_->Handle()) windows->push_back(currentPage_->Handle());
+}
+
 void PWWizardFrame::MoveTabFocus(bool backwards) {
   // Stop 0 is the navigation list; the page's follow.
   std::vector<TabStop> stops(1, TabStop{hwnd_, 0, {}});

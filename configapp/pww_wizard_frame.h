@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cond_record.h"
 #include "hot_item.h"
@@ -81,6 +82,7 @@ class PWWizardFrame : public UxFrame,
   bool DescribeAccessibleItem(int index, UxAccessibleItem* item) const override;
   bool DoAccessibleDefaultAction(int index) override;
   int FocusedAccessibleItem() const override { return focusedItem_; }
+  void AccessibleChildWindows(std::vector<HWND>* windows) const override;  // the page shown
 
   // The keyboard focus to the next (or, backwards, the previous) stop: the navigation list,
   // then the current page's buttons, grid and controls in reading order, and round again.

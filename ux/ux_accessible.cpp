@@ -30,6 +30,22 @@ std::string WindowTextOf(HWND hwnd) {
   return text;
 }
 
+// A window without a text of its own (a grid) is named by the page it is on.
+std::string NameOfWindow(HWND hwnd) {
+  std::string name = WindowTextOf(hwnd);
+  HWND parent = GetParent(hwnd);
+  if (name.empty() && parent) name = WindowTextOf(parent);
+  return name;
+}
+
+VARIANT Self() {
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  return self;
+}
+
 void SetChild(VARIANT* out, LONG childId) {
   VariantInit(out);
   out->vt = VT_I4;
@@ -89,7 +105,7 @@ class AccessibleWindow final : public IAccessible {
     if (!count) return E_POINTER;
     UxAccessibleSource* source = Source();
     if (!source) return CO_E_OBJNOTCONNECTED;
-    *count = source->AccessibleItemCount();
+    *count = source->AccessibleItemCount() + static_cast<LONG>(Windows().size());
     return S_OK;
   }
   STDMETHODIMP get_accChild(VARIANT child, IDispatch** out) override {
@@ -98,20 +114,37 @@ class AccessibleWindow final : public IAccessible {
     int index = 0;
     HRESULT valid = ItemOf(child, &index);
     if (FAILED(valid)) return valid;
+    if (HWND window = WindowOf(index)) {
+      return AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
+                                        reinterpret_cast<void**>(out));
+    }
     return index < 0 ? E_INVALIDARG : S_FALSE;  // the items are simple elements
   }
   STDMETHODIMP get_accName(VARIANT child, BSTR* out) override {
+    HRESULT forwarded = S_OK;
+    if (Forward(child, &forwarded, [out](IAccessible* o) { return o->get_accName(Self(), out); })) {
+      return forwarded;
+    }
     return Text(child, out, [this](const UxAccessibleItem* item) {
-      return item ? item->name : WindowTextOf(hwnd_);
+      return item ? item->name : NameOfWindow(hwnd_);
     });
   }
   STDMETHODIMP get_accValue(VARIANT child, BSTR* out) override {
     if (out) *out = nullptr;
+    HRESULT forwarded = S_OK;
+    if (Forward(child, &forwarded, [out](IAccessible* o) { return o->get_accValue(Self(), out); })) {
+      return forwarded;
+    }
     int index = 0;
     HRESULT valid = ItemOf(child, &index);
     return FAILED(valid) ? valid : S_FALSE;
   }
   STDMETHODIMP get_accDescription(VARIANT child, BSTR* out) override {
+    HRESULT forwarded = S_OK;
+    if (Forward(child, &forwarded,
+                [out](IAccessible* o) { return o->get_accDescription(Self(), out); })) {
+      return forwarded;
+    }
     return Text(child, out, [](const UxAccessibleItem* item) {
       return item ? item->description : std::string();
     });
@@ -119,6 +152,10 @@ class AccessibleWindow final : public IAccessible {
   STDMETHODIMP get_accRole(VARIANT child, VARIANT* out) override {
     if (!out) return E_POINTER;
     VariantInit(out);
+    HRESULT forwarded = S_OK;
+    if (Forward(child, &forwarded, [out](IAccessible* o) { return o->get_accRole(Self(), out); })) {
+      return forwarded;
+    }
     UxAccessibleItem item;
     int index = 0;
     HRESULT valid = Describe(child, &index, &item);
@@ -130,6 +167,11 @@ class AccessibleWindow final : public IAccessible {
   STDMETHODIMP get_accState(VARIANT child, VARIANT* out) override {
     if (!out) return E_POINTER;
     VariantInit(out);
+    HRESULT forwarded = S_OK;
+    if (Forward(child, &forwarded,
+                [out](IAccessible* o) { return o->get_accState(Self(), out); })) {
+      return forwarded;
+    }
     UxAccessibleItem item;
     int index = 0;
     HRESULT valid = Describe(child, &index, &item);
@@ -164,9 +206,19 @@ class AccessibleWindow final : public IAccessible {
     VariantInit(out);
     UxAccessibleSource* source = Source();
     if (!source) return CO_E_OBJNOTCONNECTED;
-    if (GetFocus() != hwnd_) return S_FALSE;
-    SetChild(out, ChildIdOf(source->FocusedAccessibleItem()));
-    return S_OK;
+    HWND focus = GetFocus();
+    if (focus == hwnd_) {
+      SetChild(out, ChildIdOf(source->FocusedAccessibleItem()));
+      return S_OK;
+    }
+    // In one of the child windows: that child.
+    std::vector<HWND> windows = Windows();
+    for (size_t k = 0; focus && k < windows.size(); ++k) {
+      if (focus != windows[k] && !IsChild(windows[k], focus)) continue;
+      SetChild(out, ChildIdOf(source->AccessibleItemCount() + static_cast<int>(k)));
+      return S_OK;
+    }
+    return S_FALSE;
   }
   STDMETHODIMP get_accSelection(VARIANT* out) override {
     if (!out) return E_POINTER;
@@ -183,6 +235,11 @@ class AccessibleWindow final : public IAccessible {
     return S_FALSE;
   }
   STDMETHODIMP get_accDefaultAction(VARIANT child, BSTR* out) override {
+    HRESULT forwarded = S_OK;
+    if (Forward(child, &forwarded,
+                [out](IAccessible* o) { return o->get_accDefaultAction(Self(), out); })) {
+      return forwarded;
+    }
     return Text(child, out, [](const UxAccessibleItem* item) {
       return item ? item->defaultAction : std::string();
     });
@@ -191,6 +248,12 @@ class AccessibleWindow final : public IAccessible {
   STDMETHODIMP accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
                            VARIANT child) override {
     if (!left || !top || !width || !height) return E_POINTER;
+    HRESULT forwarded = S_OK;
+    if (Forward(child, &forwarded, [=](IAccessible* o) {
+          return o->accLocation(left, top, width, height, Self());
+        })) {
+      return forwarded;
+    }
     UxAccessibleItem item;
     int index = 0;
     HRESULT valid = Describe(child, &index, &item);
@@ -211,7 +274,7 @@ class AccessibleWindow final : public IAccessible {
     int index = 0;
     HRESULT valid = ItemOf(start, &index);
     if (FAILED(valid)) return valid;
-    const int count = Source()->AccessibleItemCount();
+    const int count = Source()->AccessibleItemCount() + static_cast<int>(Windows().size());
     int next = -1;
     switch (direction) {
       case NAVDIR_FIRSTCHILD: next = index < 0 ? 0 : -1; break;
@@ -238,6 +301,14 @@ class AccessibleWindow final : public IAccessible {
     RECT client = {};
     GetClientRect(hwnd_, &client);
     if (!PtInRect(&client, point)) return S_FALSE;
+    for (HWND window : Windows()) {
+      RECT r = {};
+      GetWindowRect(window, &r);
+      if (!PtInRect(&r, POINT{x, y})) continue;
+      out->vt = VT_DISPATCH;
+      return AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
+                                        reinterpret_cast<void**>(&out->pdispVal));
+    }
     for (int index = 0; index < source->AccessibleItemCount(); ++index) {
       UxAccessibleItem item;
       if (source->DescribeAccessibleItem(index, &item) && PtInRect(&item.rect, point)) {
@@ -249,6 +320,10 @@ class AccessibleWindow final : public IAccessible {
     return S_OK;
   }
   STDMETHODIMP accDoDefaultAction(VARIANT child) override {
+    HRESULT forwarded = S_OK;
+    if (Forward(child, &forwarded, [](IAccessible* o) { return o->accDoDefaultAction(Self()); })) {
+      return forwarded;
+    }
     int index = 0;
     HRESULT valid = ItemOf(child, &index);
     if (FAILED(valid)) return valid;
@@ -278,9 +353,43 @@ class AccessibleWindow final : public IAccessible {
       *index = -1;
       return S_OK;
     }
-    if (child.lVal < 1 || child.lVal > source->AccessibleItemCount()) return E_INVALIDARG;
+    const LONG count = source->AccessibleItemCount() + static_cast<LONG>(Windows().size());
+    if (child.lVal < 1 || child.lVal > count) return E_INVALIDARG;
     *index = static_cast<int>(child.lVal) - 1;
     return S_OK;
+  }
+
+  std::vector<HWND> Windows() const {
+    std::vector<HWND> windows;
+    if (UxAccessibleSource* source = Source()) source->AccessibleChildWindows(&windows);
+    return windows;
+  }
+
+  // The child window that `index` names (after the items), or null.
+  HWND WindowOf(int index) const {
+    UxAccessibleSource* source = Source();
+    if (!source || index < source->AccessibleItemCount()) return nullptr;
+    std::vector<HWND> windows = Windows();
+    const size_t k = static_cast<size_t>(index - source->AccessibleItemCount());
+    return k < windows.size() ? windows[k] : nullptr;
+  }
+
+  // A child window answers for itself, through its client object (a standard control's is
+  // the system's): true, with `call`'s result on that object.
+  template <class Call>
+  bool Forward(const VARIANT& child, HRESULT* result, Call call) const {
+    int index = 0;
+    if (FAILED(ItemOf(child, &index))) return false;
+    HWND window = WindowOf(index);
+    if (!window) return false;
+    IAccessible* object = nullptr;
+    *result = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                         IID_IAccessible, reinterpret_cast<void**>(&object));
+    if (SUCCEEDED(*result) && object) {
+      *result = call(object);
+      object->Release();
+    }
+    return true;
   }
 
   HRESULT Describe(const VARIANT& child, int* index, UxAccessibleItem* item) const {
@@ -309,6 +418,14 @@ class AccessibleWindow final : public IAccessible {
 };
 
 }  // namespace
+
+void UxAccessibleSource::AccessibleChildWindows(std::vector<HWND>*) const {}
+
+void VisibleChildWindows(HWND parent, std::vector<HWND>* windows) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsWindowVisible(child)) windows->push_back(child);
+  }
+}
 
 bool AnswerGetObject(HWND hwnd, UxAccessibleSource* source, WPARAM wParam, LPARAM lParam,
                      LRESULT* result) {

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // One drawn item: what a screen reader says about it and where it is.
 struct UxAccessibleItem {
@@ -30,10 +31,17 @@ class UxAccessibleSource {
   virtual bool DoAccessibleDefaultAction(int index) = 0;
   // The item that has the keyboard focus while the window has it; -1 for the window itself.
   virtual int FocusedAccessibleItem() const = 0;
+  // The child windows a client reaches through this object, after the items: each answers
+  // through its own client object (a standard control's is the system's). None by default.
+  virtual void AccessibleChildWindows(std::vector<HWND>* windows) const;
 
  protected:
   ~UxAccessibleSource() {}  // the window object owns it
 };
+
+// Every visible child window of `parent`, in z-order: what a page offers a client besides
+// its drawn items.
+void VisibleChildWindows(HWND parent, std::vector<HWND>* windows);
 
 // WM_GETOBJECT: true with `result` for OBJID_CLIENT of a window with a source.
 bool AnswerGetObject(HWND hwnd, UxAccessibleSource* source, WPARAM wParam, LPARAM lParam,

@@ -159,8 +159,9 @@ TEST_F(ConfigKeyboard, AGrayedTargetCannotBeChosenFromTheKeyboard) {
   ExpectEnded(report);
   EXPECT_EQ((std::vector<std::string>{"open", "closed"}), report.Values("menu")) << report.output;
   // No pick: the hint still shows, no "Save Now!".
+  // The hint line and the grid's window.
   EXPECT_EQ("page role=" + std::to_string(ROLE_SYSTEM_PANE) +
-                " name=\"Configure Sync Mode:\" children=1",
+                " name=\"Configure Sync Mode:\" children=2",
             report.Value("acc"))
       << report.output;
   EXPECT_EQ("grid item=\"Contacts, Sync Mode: Sync with Palm Desktop\"", report.Value("focus"))
@@ -170,8 +171,9 @@ TEST_F(ConfigKeyboard, AGrayedTargetCannotBeChosenFromTheKeyboard) {
 // --- read by an accessibility client ---------------------------------------------------------
 
 // The navigation list: seven list items named by their labels, the current page's selected,
-// the focused one focused; the grid of the sync target page: its headers, row labels and
-// cells with their names and the default action "Choose", which opens the cell's menu.
+// the focused one focused, then the page's window; the grid of the sync target page: its
+// headers, row labels and cells with their names and the default action "Choose", which
+// opens the cell's menu; the page: its text buttons, then the grid's window.
 TEST_F(ConfigKeyboard, AnAccessibilityClientReadsTheListAndTheGridAndChoosesACell) {
   DriverReport report = RunProgram(
       pc_, {},
@@ -183,9 +185,14 @@ TEST_F(ConfigKeyboard, AnAccessibilityClientReadsTheListAndTheGridAndChoosesACel
   std::vector<std::string> objects = report.Values("acc");
   ASSERT_EQ(5u, objects.size()) << report.output;
   const std::string list = "role=" + std::to_string(ROLE_SYSTEM_LIST);
-  EXPECT_EQ("frame " + list + " name=\"Pairwell Ex\" children=7", objects[0]);
-  EXPECT_EQ("grid role=" + std::to_string(ROLE_SYSTEM_TABLE) + " name=\"\" children=10",
+  EXPECT_EQ("frame " + list + " name=\"Pairwell Ex\" children=8", objects[0]);
+  // A grid has no text of its own: it is named by its page.
+  EXPECT_EQ("grid role=" + std::to_string(ROLE_SYSTEM_TABLE) +
+                " name=\"Configure Sync Mode:\" children=10",
             objects[2]);
+  EXPECT_EQ("page role=" + std::to_string(ROLE_SYSTEM_PANE) +
+                " name=\"Configure Sync Mode:\" children=3",
+            objects[4]);
 
   char selectedFocused[96], plain[96];
   const long item = ROLE_SYSTEM_LISTITEM;
@@ -194,8 +201,8 @@ TEST_F(ConfigKeyboard, AnAccessibilityClientReadsTheListAndTheGridAndChoosesACel
            selectable | STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED);
   snprintf(plain, sizeof(plain), "role=%ld state=0x%08lX", item, selectable);
   std::vector<std::string> items = report.Values("acc-item");
-  // 7 + 7 navigation items, 10 grid items, 10 again, 2 page items.
-  ASSERT_EQ(36u, items.size()) << report.output;
+  // 8 + 8 frame children, 10 grid items, 10 again, 3 page children.
+  ASSERT_EQ(39u, items.size()) << report.output;
   const char* const kLabels[] = {"Start", "Sync Mode", "User Settings", "Option",
                                  "Advanced", "Help", "Exit"};
   for (int i = 0; i < 7; ++i) {
@@ -205,8 +212,13 @@ TEST_F(ConfigKeyboard, AnAccessibilityClientReadsTheListAndTheGridAndChoosesACel
     // At start "Start" is the page shown and has the focus; after Down and Return, "Sync Mode".
     EXPECT_EQ(std::to_string(i + 1) + " " + (i == 0 ? selectedFocused : plain) + tail, items[i]);
     EXPECT_EQ(std::to_string(i + 1) + " " + (i == 1 ? selectedFocused : plain) + tail,
-              items[7 + i]);
+              items[8 + i]);
   }
+  // The page shown answers for itself.
+  const std::string pane = "role=" + std::to_string(ROLE_SYSTEM_PANE);
+  EXPECT_EQ(0u, items[7].find("8 " + pane)) << items[7];
+  EXPECT_NE(std::string::npos, items[7].find("name=\"Welcome to Pairwell Ex\"")) << items[7];
+  EXPECT_NE(std::string::npos, items[15].find("name=\"Configure Sync Mode:\"")) << items[15];
   const std::vector<std::string> kGrid = {
       "Application", "Sync Mode", "Contacts", "Contacts, Sync Mode: Sync with Palm Desktop",
       "Calendar", "Calendar, Sync Mode: Sync with Palm Desktop", "Tasks",
@@ -214,7 +226,7 @@ TEST_F(ConfigKeyboard, AnAccessibilityClientReadsTheListAndTheGridAndChoosesACel
       "Notes, Sync Mode: Sync with Palm Desktop"};
   for (size_t i = 0; i < kGrid.size(); ++i) {
     SCOPED_TRACE(kGrid[i]);
-    const std::string& line = items[14 + i];
+    const std::string& line = items[16 + i];
     EXPECT_NE(std::string::npos, line.find(" name=\"" + kGrid[i] + "\"")) << line;
     const bool cell = i >= 2 && i % 2 == 1;
     EXPECT_NE(std::string::npos,
@@ -227,9 +239,11 @@ TEST_F(ConfigKeyboard, AnAccessibilityClientReadsTheListAndTheGridAndChoosesACel
   // The default action opened Tasks' menu; Outlook picked is shown, not saved yet.
   EXPECT_EQ("grid 8 done", report.Value("acc-do"));
   EXPECT_NE(std::string::npos,
-            items[14 + 10 + 7].find("name=\"Tasks, Sync Mode: Sync with Outlook (not saved)\""))
-      << items[14 + 10 + 7];
-  EXPECT_NE(std::string::npos, items[34].find("name=\"Save Now!\" action=\"Press\""));
+            items[16 + 10 + 7].find("name=\"Tasks, Sync Mode: Sync with Outlook (not saved)\""))
+      << items[16 + 10 + 7];
+  EXPECT_NE(std::string::npos, items[36].find("name=\"Save Now!\" action=\"Press\""));
+  EXPECT_NE(std::string::npos, items[37].find("name=\"Cancel\" action=\"Press\""));
+  EXPECT_EQ(0u, items[38].find("3 role=" + std::to_string(ROLE_SYSTEM_TABLE))) << items[38];
   EXPECT_EQ("grid item=\"Tasks, Sync Mode: Sync with Outlook (not saved)\"",
             report.Value("focus"));
   EXPECT_EQ("SgTasksCn.dll", LibraryOf(pc_, "PTod"));  // nothing saved
