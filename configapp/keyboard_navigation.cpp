@@ -45,7 +45,9 @@ bool IsPushButton(HWND hwnd) {
 bool ShiftHeld() { return GetKeyState(VK_SHIFT) < 0; }
 
 bool IsMenuKey(const MSG& message) {
-  if (message.wParam == VK_APPS) return message.message == WM_KEYDOWN || message.message == WM_KEYUP;
+  if (message.wParam == VK_APPS) {
+    return message.message == WM_KEYDOWN || message.message == WM_KEYUP;
+  }
   return message.wParam == VK_F10 && ShiftHeld() &&
          (message.message == WM_SYSKEYDOWN || message.message == WM_SYSKEYUP);
 }

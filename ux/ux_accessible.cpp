@@ -132,7 +132,8 @@ class AccessibleWindow final : public IAccessible {
   STDMETHODIMP get_accValue(VARIANT child, BSTR* out) override {
     if (out) *out = nullptr;
     HRESULT forwarded = S_OK;
-    if (Forward(child, &forwarded, [out](IAccessible* o) { return o->get_accValue(Self(), out); })) {
+    if (Forward(child, &forwarded,
+                [out](IAccessible* o) { return o->get_accValue(Self(), out); })) {
       return forwarded;
     }
     int index = 0;

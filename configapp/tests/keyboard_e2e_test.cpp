@@ -130,13 +130,33 @@ TEST_F(ConfigKeyboard, EveryPageWorksWithTheKeyboardAlone) {
   EXPECT_EQ("1", configtest::Setting(pc_, "PWWOption", "SyncDisable"));
 }
 
-// The menu key and Shift+F10 open the program's popup menu at the focused item; a choice
-// from it by keyboard opens its page; Escape closes the program from a page's grid.
+// The start page's text buttons take the focus in turn (Tab, the arrows) and Enter presses
+// one: its page opens, and the keyboard goes back to the navigation list.
+TEST_F(ConfigKeyboard, TheStartPageButtonsArePressedWithEnter) {
+  DriverReport report =
+      RunProgram(pc_, {},
+                 Keys("tab") + Keys("right") + Keys("left,right") +
+                     Steps{"keys", "return", "page", "focus", "key", "escape"});
+  ExpectEnded(report);
+  EXPECT_EQ((std::vector<std::string>{
+                "page \"Welcome to Pairwell Ex\" item=\"Set Sync Mode\"",
+                "page \"Welcome to Pairwell Ex\" item=\"User Settings\"",
+                "page \"Welcome to Pairwell Ex\" item=\"User Settings\"",
+                "frame item=\"User Settings\""}),
+            report.Values("focus"))
+      << report.output;
+  EXPECT_EQ(0u, report.Value("page").find("\"Configure User Settings:\"")) << report.output;
+}
+
+// The menu key and Shift+F10 open the program's popup menu below the focused item; a choice
+// from it by keyboard opens its page; Escape closes the program from a page.
 TEST_F(ConfigKeyboard, TheMenuKeyAndShiftF10OpenThePopupMenu) {
   DriverReport report = RunProgram(
       pc_, {},
-      Steps{"key", "apps", "menu", "escape", "key", "shift+f10", "menu", "o", "page"} +
-          Keys("tab,shift+tab,up,up,up,return,tab") + Steps{"key", "apps", "menu", "s", "page", "key", "escape"});
+      Steps{"key", "apps", "wait-window", "#32768", "menu", "escape", "key", "shift+f10", "menu",
+            "o", "page"} +
+          Keys("tab,shift+tab,up,up,up,return,tab") +
+          Steps{"key", "apps", "wait-window", "#32768", "menu", "s", "page", "key", "escape"});
   ExpectEnded(report);
   ExpectNoMouse(report);
   EXPECT_EQ((std::vector<std::string>{"open", "closed", "open", "closed", "open", "closed"}),
@@ -146,6 +166,12 @@ TEST_F(ConfigKeyboard, TheMenuKeyAndShiftF10OpenThePopupMenu) {
   ASSERT_EQ(2u, pages.size()) << report.output;
   EXPECT_EQ(0u, pages[0].find("\"Set Pairwell Options\"")) << report.output;
   EXPECT_EQ(0u, pages[1].find("\"Welcome to Pairwell Ex\"")) << report.output;
+  // The frame at (194, 205): "Start" ends at 83 in it, "Set Sync Mode" at 220 in the page,
+  // which starts at (188, 50).
+  std::vector<std::string> menus = report.Values("wait-window");
+  ASSERT_EQ(2u, menus.size()) << report.output;
+  EXPECT_NE(std::string::npos, menus[0].find(" rect=229,288,")) << menus[0];
+  EXPECT_NE(std::string::npos, menus[1].find(" rect=392,475,")) << menus[1];
 }
 
 // The cell menu opened by keyboard grays a target that is not installed, as the mouse's
