@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "config_resources.h"
+#include "keyboard_navigation.h"
 #include "program.h"
 #include "pww_wizard_frame.h"
 #include "ux_scale.h"
@@ -43,6 +44,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Accelerators apply whichever window has the focus: Escape in an edit box exits too.
   while (GetMessageA(&message, nullptr, 0, 0)) {
     if (TranslateAcceleratorA(frame->Handle(), accelerators, &message)) continue;
+    // Tab and the menu keys, as a dialog would, whichever window has the focus.
+    if (TranslateNavigationKey(frame, message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }

@@ -56,7 +56,8 @@ LRESULT PWWConfigForm::OnCreate(WPARAM, LPARAM) {
   // The title names the window for accessibility tools (and for anyone driving the UI).
   SetWindowTextA(hwnd_, kSyncModePageTitle);
   userList_ = CreateWindowExA(0, "COMBOBOX", nullptr,
-                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0,
+                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST,
+                              0, 0, 0,
                               0, hwnd_, reinterpret_cast<HMENU>(kUserListId),
                               g_programInstance, nullptr);
   if (userList_) {
@@ -65,7 +66,7 @@ LRESULT PWWConfigForm::OnCreate(WPARAM, LPARAM) {
   FillUserList(&users_, userList_, kSelectFirstUser);
   grid_ = new (std::nothrow) PWWConfigTable(host_);
   if (grid_) {
-    grid_->Create(hwnd_, nullptr, WS_VISIBLE, 0);
+    grid_->Create(hwnd_, nullptr, WS_VISIBLE | WS_TABSTOP, 0);
     // An empty list answers CB_ERR (-1): the grid is bound to user -1 and shows defaults.
     LRESULT first = SendMessageA(userList_, CB_GETITEMDATA, 0, 0);
     if (!userList_) first = CB_ERR;
@@ -111,10 +112,20 @@ LRESULT PWWConfigForm::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void PWWConfigForm::InvalidateHintBand() {
   RECT band = {};
-  GetClientRect(hwnd_, &band);
-  band.top = Scale(kHintTop);
-  band.bottom = Scale(kHintTop + kHintBandHeight);
+  BandText(&band);
   InvalidateRect(hwnd_, &band, FALSE);
+  NotifyAccessibleItem(EVENT_OBJECT_NAMECHANGE, hwnd_, AccessibleItemCount() - 1);
+}
+
+const char* PWWConfigForm::BandText(RECT* rect) const {
+  if (rect) {
+    GetClientRect(hwnd_, rect);
+    rect->top = Scale(kHintTop);
+    rect->bottom = Scale(kHintTop + kHintBandHeight);
+  }
+  // The note takes the hint's place: a message box would turn every pick into two clicks.
+  const int side = FastSecondSide(grid_, host_);
+  return side == kNoSecondSideNote ? kHint : SecondSideNoteText(side);
 }
 
 LRESULT PWWConfigForm::OnPaint(HDC hdc) {
@@ -122,9 +133,7 @@ LRESULT PWWConfigForm::OnPaint(HDC hdc) {
   HDC dc = painter.Dc();
   SelectGuard font(dc, FontBody);
   SetTextColor(dc, kHoverYellow);
-  // The note takes the hint's place: a message box would turn every pick into two clicks.
-  const int side = FastSecondSide(grid_, host_);
-  const char* line = side == kNoSecondSideNote ? kHint : SecondSideNoteText(side);
+  const char* line = BandText(nullptr);
   TextOutA(dc, Scale(kHintLeft), Scale(kHintTop), line, lstrlenA(line));
   return 0;
 }

@@ -22,6 +22,7 @@ class PWWConfigForm : public PWWForm {
   LRESULT OnPaint(HDC hdc) override;
   LRESULT OnCommand(WPARAM wParam, LPARAM lParam) override;  // a user chosen in the list
   void OnScaleChanged() override;  // the list's font, the grid's and the list's places
+  const char* BandText(RECT* rect) const override;  // the hint, or the note in its place
 
   PWWConfigTable* Grid() const { return grid_; }
   HWND UserList() const { return userList_; }

@@ -87,6 +87,7 @@ void PWWConfigTable::Load() {
     mode_[c] = ModeIndexFromSyncType(pair.permanent);
   }
   if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
+  CellsChanged();
 }
 
 void PWWConfigTable::Store() {

@@ -5,9 +5,13 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "hot_item.h"
+#include "ux_accessible.h"
 #include "ux_child.h"
 #include "ux_gdi.h"
+#include "ux_input_handler.h"
 
 class CCondMgr;
 class PtrList;
@@ -21,7 +25,9 @@ struct PageButton {
   RECT rect;
 };
 
-class PWWForm : public UxChild {
+// Keyboard: a focused text button is pressed with Enter or Space, the arrows move to the
+// page's other buttons. Accessibility: the shown buttons and the page's hint or note band.
+class PWWForm : public UxChild, public UxInputHandler, public UxAccessibleSource {
  public:
   explicit PWWForm(PageHost* host);
   ~PWWForm() override;  // frees every listed copy, then the list
@@ -36,6 +42,10 @@ class PWWForm : public UxChild {
   // controls places them again at the new scale and gives them the new fonts. Painting
   // follows by itself, every figure being scaled where it is drawn.
   virtual void OnScaleChanged();
+  // Appended: whether the page draws its button `id` now (a hidden one takes no focus).
+  virtual bool HotItemShown(int id) const;
+  // Appended: the line the page shows below its content ("" for none) and where.
+  virtual const char* BandText(RECT* rect) const;
 
   // Appends a copy of the item; true without change when its id is listed already. False
   // for a null item or when memory runs out.
@@ -47,6 +57,27 @@ class PWWForm : public UxChild {
   // cursor) when the process has none yet.
   void EnsureConduitManager();
 
+  // The shown buttons, in list order.
+  int ShownHotItemCount() const;
+  const HotItem* ShownHotItem(int index) const;
+  // The keyboard focus on button `id` (the page window takes the focus); 0: none.
+  void FocusHotItem(int id);
+  int FocusedHotItem() const { return focusId_; }
+
+  // UxInputHandler
+  bool OnKey(WPARAM key, LPARAM lParam) override;
+  void OnFocusChanged(bool focused) override;
+  void OnUiStateChanged() override;
+  UxAccessibleSource* AccessibleSource() override { return this; }
+
+  // UxAccessibleSource
+  LONG AccessibleRole() const override;
+  int AccessibleItemCount() const override;
+  bool DescribeAccessibleItem(int index, UxAccessibleItem* item) const override;
+  bool DoAccessibleDefaultAction(int index) override;
+  int FocusedAccessibleItem() const override;
+  void AccessibleChildWindows(std::vector<HWND>* windows) const override;  // its controls
+
   PageHost* Host() const { return host_; }
   CCondMgr* ConduitManager() const { return conduitManager_; }
 
@@ -54,13 +85,15 @@ class PWWForm : public UxChild {
   // Fills `records` from the page's button table (enabled, nothing else set) and lists
   // each; the records point at the table's labels.
   void AddButtons(const PageButton* table, HotItem* records, int count);
-  // Paints `count` text buttons with the page's hover id (FontBold).
+  // Paints `count` text buttons with the page's hover id (FontBold), and the focus cue of
+  // the focused one.
   void DrawButtons(HDC hdc, const HotItem* items, int count) const;
 
   PageHost* host_;            // not owned: the host (the frame) owns the page
   CCondMgr* conduitManager_;  // process-wide, not owned; null until needed
   PtrList* hotItems_;         // owned, with the HotItem copies in it
   int hoverId_;               // 0: none
+  int focusId_;               // the button the keyboard works on; 0: none
 };
 
 // A control of a page at its 96-DPI place: left, top, width and height in page coordinates
@@ -69,7 +102,7 @@ struct ControlPlace {
   int x, y, width, height;
 };
 
-// Creates a visible child control of `page` at `place`, scaled to the program's display
+// Creates a visible child control of `page`, a Tab stop, at `place`, scaled to the program's display
 // scale, with the program's instance, and gives it FontBody. Null when it can't be made.
 HWND CreatePageControl(HWND page, DWORD exStyle, const char* className, const char* caption,
                        DWORD style, int id, const ControlPlace& place);

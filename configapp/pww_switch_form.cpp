@@ -38,7 +38,7 @@ LRESULT PWWSwitchForm::OnCreate(WPARAM, LPARAM) {
   AddButtons(kButtons, buttons_, 2);
   grid_ = new (std::nothrow) PWWSwitchTable(host_);
   // No rectangle: the next OnSize places it.
-  if (grid_) grid_->Create(hwnd_, nullptr, WS_VISIBLE, 0);
+  if (grid_) grid_->Create(hwnd_, nullptr, WS_VISIBLE | WS_TABSTOP, 0);
   return 0;
 }
 
@@ -65,7 +65,19 @@ LRESULT PWWSwitchForm::OnCommand(WPARAM wParam, LPARAM) {
   // The buttons or the hint change with the modified flag. The page does not clip its
   // children, so the grid is invalidated with it and repaints after it.
   InvalidateRect(hwnd_, nullptr, FALSE);
+  // A pressed button that went away with the change hands the keyboard to the grid.
+  if (GetFocus() == hwnd_ && grid_ && !grid_->Modified() && grid_->Handle()) {
+    SetFocus(grid_->Handle());
+  }
   return 0;
+}
+
+bool PWWSwitchForm::HotItemShown(int) const { return grid_ && grid_->Modified(); }
+
+const char* PWWSwitchForm::BandText(RECT* rect) const {
+  if (grid_ && grid_->Modified()) return "";
+  if (rect) *rect = ScaleRect(kHintRect);
+  return kHint;
 }
 
 LRESULT PWWSwitchForm::OnPaint(HDC hdc) {

@@ -20,6 +20,8 @@ class PWWSwitchForm : public PWWForm {
   LRESULT OnSize(WPARAM wParam, LPARAM lParam) override;     // places the grid
   LRESULT OnPaint(HDC hdc) override;
   LRESULT OnCommand(WPARAM wParam, LPARAM lParam) override;  // 1201, 1202, 3000
+  bool HotItemShown(int id) const override;  // the buttons while a change is pending
+  const char* BandText(RECT* rect) const override;  // the hint while none is
 
   PWWSwitchTable* Grid() const { return grid_; }
 

@@ -71,6 +71,7 @@ void PWWSwitchTable::Reload() {
     choice_[row] = ShownTarget(states);
   }
   modified_ = false;
+  CellsChanged();
 }
 
 void PWWSwitchTable::Apply() {
@@ -92,6 +93,7 @@ void PWWSwitchTable::Apply() {
   RefreshProcessConduitManager();
   if (host_) host_->RefreshConduitStates();
   modified_ = false;
+  CellsChanged();  // what is "not saved" is saved now
   SetCursor(LoadCursorA(nullptr, IDC_ARROW));
   if (!batch.Complete()) {
     // The grid shows what is really registered once the user has read why.
@@ -100,11 +102,20 @@ void PWWSwitchTable::Apply() {
   }
 }
 
-UINT PWWSwitchTable::MenuItemFlags(int item) const {
+UINT PWWSwitchTable::MenuItemFlags(int cell, int item) const {
   // A target whose conduit is not installed is offered grayed, so that neither the mouse
   // nor the keyboard can pick what could not be registered.
-  bool installed = !host_ || host_->ConduitState(HotCell(), item) != kStatusNotInstalled;
+  bool installed = !host_ || host_->ConduitState(cell, item) != kStatusNotInstalled;
   return installed ? 0 : MF_GRAYED;
+}
+
+std::string PWWSwitchTable::CellRemark(int cell) const {
+  if (!host_) return std::string();
+  const int32_t state = host_->ConduitState(cell, Choice(cell));
+  if (state == kStatusNotInstalled) return "not installed";
+  // "Save Now!" would register it.
+  if (state != kStatusRegistered) return "not saved";
+  return std::string();
 }
 
 void PWWSwitchTable::OnPick(int cell, int item) {

@@ -47,7 +47,8 @@ class PWWSwitchTable : public PWWGrid {
 
  protected:
   const char* CellText(int cell) const override { return SwitchTargetText(Choice(cell)); }
-  UINT MenuItemFlags(int item) const override;  // grayed: the target is not installed
+  UINT MenuItemFlags(int cell, int item) const override;  // grayed: not installed
+  std::string CellRemark(int cell) const override;  // not installed, or not saved yet
   void OnPick(int cell, int item) override;  // the row's choice; the page is told
 
  private:

@@ -5,12 +5,16 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <oleacc.h>
+
 #include <new>
+#include <vector>
 
 #include "commands.h"
 #include "cond_data_mgr.h"
 #include "config_resources.h"
 #include "environment.h"
+#include "keyboard_navigation.h"
 #include "module.h"
 #include "palm_libs.h"
 #include "product_texts.h"
@@ -27,6 +31,7 @@
 #include "skin_region.h"
 #include "switch_report.h"
 #include "ux_colors.h"
+#include "ux_focus_cue.h"
 #include "ux_fonts.h"
 #include "ux_gdi.h"
 #include "ux_menu.h"
@@ -163,7 +168,9 @@ PWWizardFrame::PWWizardFrame()
       navigationCount_(kNavigationItemCount),
       selectedId_(0),
       hoverId_(0),
+      focusedItem_(0),
       firstRunWarning_() {
+  SetInputHandler(this);
   for (int page = 0; page < kFramePageCount; ++page) {
     pages_[page].reset(MakePage(static_cast<FramePage>(page), this));
   }
@@ -241,6 +248,8 @@ LRESULT PWWizardFrame::OnCreate(WPARAM, LPARAM) {
   // Made at the system's DPI; a primary monitor with another scale gets the frame's own.
   const int dpi = WindowDpi(hwnd_);
   if (dpi != UxDpi()) ApplyScale(dpi, nullptr);
+  // A mouse user sees no focus cue; the first key shows them (TranslateNavigationKey).
+  HideFocusCues(hwnd_);
   return 0;
 }
 
@@ -325,9 +334,18 @@ void PWWizardFrame::RefreshConduitStates() {
 
 void PWWizardFrame::ShowPage(int commandId, FramePage index) {
   selectedId_ = commandId;
+  for (int i = 0; i < navigationCount_; ++i) {
+    if (navigationItems_[i].id == commandId) FocusNavigationItem(i);
+  }
   PWWForm* page = pages_[index].get();
   if (page && page != currentPage_) {
-    if (currentPage_) currentPage_->Show(false);
+    if (currentPage_) {
+      // The keyboard is not left in a page no one sees: back to the navigation list.
+      HWND focus = GetFocus();
+      HWND old = currentPage_->Handle();
+      if (focus && (focus == old || IsChild(old, focus))) SetFocus(hwnd_);
+      currentPage_->Show(false);
+    }
     page->Show(true);
     BringWindowToTop(page->Handle());
     currentPage_ = page;
@@ -339,6 +357,100 @@ void PWWizardFrame::ShowPage(int commandId, FramePage index) {
 void PWWizardFrame::InvalidateNavigation() {
   const RECT shown = ScaleRect(navigationRect_);
   InvalidateRect(hwnd_, &shown, FALSE);
+}
+
+void PWWizardFrame::FocusNavigationItem(int index) {
+  if (index < 0 || index >= navigationCount_) return;
+  const bool moved = index != focusedItem_;
+  focusedItem_ = index;
+  if (!moved || !hwnd_) return;
+  InvalidateNavigation();
+  if (GetFocus() == hwnd_) NotifyAccessibleItem(EVENT_OBJECT_FOCUS, hwnd_, index);
+}
+
+bool PWWizardFrame::OnKey(WPARAM key, LPARAM) {
+  switch (key) {
+    case VK_UP:
+    case VK_LEFT: FocusNavigationItem(focusedItem_ - 1); return true;
+    case VK_DOWN:
+    case VK_RIGHT: FocusNavigationItem(focusedItem_ + 1); return true;
+    case VK_HOME: FocusNavigationItem(0); return true;
+    case VK_END: FocusNavigationItem(navigationCount_ - 1); return true;
+    case VK_RETURN:
+    case VK_SPACE:
+      // As a click on the item.
+      PostMessageA(hwnd_, WM_COMMAND, static_cast<WPARAM>(navigationItems_[focusedItem_].id), 0);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PWWizardFrame::OnFocusChanged(bool focused) {
+  InvalidateNavigation();
+  if (focused) NotifyAccessibleItem(EVENT_OBJECT_FOCUS, hwnd_, focusedItem_);
+}
+
+void PWWizardFrame::OnUiStateChanged() { InvalidateNavigation(); }
+
+LONG PWWizardFrame::AccessibleRole() const { return ROLE_SYSTEM_LIST; }
+
+bool PWWizardFrame::DescribeAccessibleItem(int index, UxAccessibleItem* item) const {
+  if (index < 0 || index >= navigationCount_) return false;
+  const HotItem& nav = navigationItems_[index];
+  *item = UxAccessibleItem();
+  item->name = nav.label;
+  item->role = ROLE_SYSTEM_LISTITEM;
+  item->defaultAction = nav.id == kCmdExit ? "Exit" : "Open";
+  item->state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
+  if (nav.id == selectedId_) item->state |= STATE_SYSTEM_SELECTED;
+  if (nav.id == hoverId_) item->state |= STATE_SYSTEM_HOTTRACKED;
+  if (index == focusedItem_ && GetFocus() == hwnd_) item->state |= STATE_SYSTEM_FOCUSED;
+  item->rect = ScaleRect(nav.rect);
+  return true;
+}
+
+bool PWWizardFrame::DoAccessibleDefaultAction(int index) {
+  if (index < 0 || index >= navigationCount_) return false;
+  PostMessageA(hwnd_, WM_COMMAND, static_cast<WPARAM>(navigationItems_[index].id), 0);
+  return true;
+}
+
+void PWWizardFrame::AccessibleChildWindows(std::vector<HWND>* windows) const {
+  if (currentPage_ && currentPage_->Handle()) windows->push_back(currentPage_->Handle());
+}
+
+void PWWizardFrame::MoveTabFocus(bool backwards) {
+  // Stop 0 is the navigation list; the page's follow.
+  std::vector<TabStop> stops(1, TabStop{hwnd_, 0, {}});
+  if (currentPage_) {
+    std::vector<TabStop> page = PageTabStops(*currentPage_);
+    stops.insert(stops.end(), page.begin(), page.end());
+  }
+  const int count = static_cast<int>(stops.size());
+  const int at = FindTabStop(stops, GetFocus(), currentPage_);
+  int next = 0;
+  if (at < 0) {
+    next = backwards ? count - 1 : 0;
+  } else {
+    next = (at + (backwards ? count - 1 : 1)) % count;
+  }
+  if (next == 0) {
+    SetFocus(hwnd_);
+  } else {
+    FocusTabStop(stops[next], currentPage_);
+  }
+}
+
+void PWWizardFrame::ShowPopupMenuAtFocus() {
+  RECT r = {};
+  HWND focus = GetFocus();
+  if (!focus || !FocusedItemScreenRect(focus, &r)) {
+    // Nothing of the program has the focus: at the navigation item.
+    r = ScaleRect(navigationItems_[focusedItem_].rect);
+    MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  }
+  ShowPopupMenu(r.left, r.bottom);
 }
 
 void PWWizardFrame::OpenHelp() {
@@ -438,6 +550,12 @@ void PWWizardFrame::PaintNavigation(HDC hdc) const {
       SetTextColor(hdc, item.id == hoverId_ ? kHoverYellow : kTextWhite);
     }
     DrawTextA(hdc, item.label, -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    if (i == focusedItem_) {
+      // Inside the item, which the next paint fills again.
+      RECT cue = r;
+      InflateRect(&cue, -Scale(1), -Scale(1));
+      DrawFocusCue(hwnd_, hdc, cue);
+    }
   }
 }
 

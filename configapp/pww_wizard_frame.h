@@ -10,12 +10,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cond_record.h"
 #include "hot_item.h"
 #include "page_host.h"
 #include "skin_layout.h"
+#include "ux_accessible.h"
 #include "ux_frame.h"
+#include "ux_input_handler.h"
 
 class PWWForm;
 
@@ -38,7 +41,14 @@ enum FramePage {
 
 extern const char kFrameTitle[];  // "Pairwell Ex"
 
-class PWWizardFrame : public UxFrame, public PageHost {
+// Keyboard: with the focus on the frame, the navigation list has it: the arrows, Home and
+// End move the focused item, Enter and Space open it. Tab and Shift+Tab go round the list
+// and the current page's items (TranslateNavigationKey). Accessibility: the navigation
+// items, as a list.
+class PWWizardFrame : public UxFrame,
+                      public PageHost,
+                      public UxInputHandler,
+                      public UxAccessibleSource {
  public:
   PWWizardFrame();  // constructs the five pages, loads the icon and the skin
   ~PWWizardFrame() override;
@@ -62,6 +72,27 @@ class PWWizardFrame : public UxFrame, public PageHost {
   HWND HostWindow() const override { return hwnd_; }
   HBITMAP HostSkin() const override { return skin_; }
 
+  // UxInputHandler
+  bool OnKey(WPARAM key, LPARAM lParam) override;
+  void OnFocusChanged(bool focused) override;
+  void OnUiStateChanged() override;
+  UxAccessibleSource* AccessibleSource() override { return this; }
+
+  // UxAccessibleSource
+  LONG AccessibleRole() const override;
+  int AccessibleItemCount() const override { return navigationCount_; }
+  bool DescribeAccessibleItem(int index, UxAccessibleItem* item) const override;
+  bool DoAccessibleDefaultAction(int index) override;
+  int FocusedAccessibleItem() const override { return focusedItem_; }
+  void AccessibleChildWindows(std::vector<HWND>* windows) const override;  // the page shown
+
+  // The keyboard focus to the next (or, backwards, the previous) stop: the navigation list,
+  // then the current page's buttons, grid and controls in reading order, and round again.
+  void MoveTabFocus(bool backwards);
+  // The popup menu below the item that has the keyboard focus (the menu key, Shift+F10).
+  void ShowPopupMenuAtFocus();
+  PWWForm* CurrentPage() const { return currentPage_; }
+
  private:
   void ShowPage(int commandId, FramePage page);
   void RunFirstRunSwitch();
@@ -73,6 +104,7 @@ class PWWizardFrame : public UxFrame, public PageHost {
   // frame's size (at `suggested` when the system gave a rectangle), the pages and their
   // controls; then all is painted again.
   void ApplyScale(int dpi, const RECT* suggested);
+  void FocusNavigationItem(int index);
 
   int32_t conduitStates_[kApplicationCount][kTargetCount];
   HICON icon_;     // owned
@@ -90,6 +122,7 @@ class PWWizardFrame : public UxFrame, public PageHost {
   int navigationCount_;
   int selectedId_;
   int hoverId_;
+  int focusedItem_;  // the navigation item the keyboard works on (an index)
   std::string firstRunWarning_;  // why the first-run switch did not complete; "" when it did
 };
 

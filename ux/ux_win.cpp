@@ -1,7 +1,7 @@
 // UxWin: handle holder and the move and show helpers the frame uses on its pages.
 #include "ux_win.h"
 
-UxWin::UxWin() : hwnd_(nullptr), hoverCursor_(nullptr) {}
+UxWin::UxWin() : hwnd_(nullptr), hoverCursor_(nullptr), inputHandler_(nullptr) {}
 
 UxWin::~UxWin() {}
 

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+class UxInputHandler;
+
 class UxWin {
  public:
   UxWin();
@@ -28,7 +30,14 @@ class UxWin {
   void SetHoverCursor(HCURSOR cursor);
   HCURSOR HoverCursor() const { return hoverCursor_; }
 
+  // Keys, focus and accessibility (WM_KEYDOWN, WM_SETFOCUS, WM_GETOBJECT, ...); null: the
+  // system's defaults.
+  UxInputHandler* InputHandler() const { return inputHandler_; }
+
  protected:
+  // A subclass that is its own handler names itself here, in its constructor.
+  void SetInputHandler(UxInputHandler* handler) { inputHandler_ = handler; }
+
   // Clears the window's user data when it still points at this object, so that a window
   // outliving its object sends its later messages to DefWindowProcA only.
   void DetachFromWindowData();
@@ -39,6 +48,7 @@ class UxWin {
   friend class UxWindowBinding;  // attaches and detaches the handle
 
   HCURSOR hoverCursor_;  // shared cursor, not owned; null: the class cursor
+  UxInputHandler* inputHandler_;  // this object itself, or null
 };
 
 // The point packed in a message's lParam (mouse messages: client coordinates; WM_NCHITTEST:

@@ -2,6 +2,8 @@
 #include "ux_window_binding.h"
 
 #include "module.h"
+#include "ux_accessible.h"
+#include "ux_input_handler.h"
 
 int RegisterUxClass(const UxClassAttributes& attributes, bool* registered) {
   if (*registered) return 1;
@@ -43,4 +45,32 @@ void UxWindowBinding::DetachIfAttached(UxWin* object, HWND hwnd) {
 
 UxWin* UxWindowBinding::ObjectOf(HWND hwnd) {
   return reinterpret_cast<UxWin*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+}
+
+bool RouteInputMessage(UxWin* object, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                       LRESULT* result) {
+  UxInputHandler* handler = object->InputHandler();
+  if (!handler) return false;
+  switch (message) {
+    case WM_KEYDOWN:
+      if (!handler->OnKey(wParam, lParam)) return false;
+      *result = 0;
+      return true;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      handler->OnFocusChanged(message == WM_SETFOCUS);
+      return false;
+    case WM_UPDATEUISTATE:
+      // The system records the state (and passes it to the children) first.
+      *result = DefWindowProcA(hwnd, message, wParam, lParam);
+      handler->OnUiStateChanged();
+      return true;
+    case WM_GETOBJECT:
+      return AnswerGetObject(hwnd, handler->AccessibleSource(), wParam, lParam, result);
+    default:
+      if (message < WM_APP || message > 0xBFFF) return false;
+      handler->OnOwnMessage(message, wParam, lParam);
+      *result = 0;
+      return true;
+  }
 }

@@ -40,6 +40,11 @@ template <class Window>
 using UxRoute = bool (*)(Window* object, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                          LRESULT* result);
 
+// Keys, focus, UI state, accessibility and the window's own WM_APP messages, for an
+// object with an input handler: true with `result` when the message ends here.
+bool RouteInputMessage(UxWin* object, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                       LRESULT* result);
+
 // The window procedure of both classes; `route` is the class's own table. Messages before
 // WM_CREATE and after detachment reach DefWindowProcA alone.
 template <class Window>
@@ -60,7 +65,10 @@ LRESULT RunWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
   }
   Window* object = static_cast<Window*>(UxWindowBinding::ObjectOf(hwnd));
   LRESULT result = 0;
-  if (object && route(object, hwnd, message, wParam, lParam, &result)) return result;
+  if (object && (RouteInputMessage(object, hwnd, message, wParam, lParam, &result) ||
+                 route(object, hwnd, message, wParam, lParam, &result))) {
+    return result;
+  }
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 

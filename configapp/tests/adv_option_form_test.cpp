@@ -84,7 +84,8 @@ TEST_F(AdvancedPage, ControlsAreCreatedInOrderWithTheirLooks) {
     EXPECT_EQ(kMade[i].id, made[i].id);
     EXPECT_EQ(kMade[i].text, made[i].text);
     EXPECT_EQ(kMade[i].exStyle, made[i].exStyle);
-    EXPECT_EQ(kMade[i].style | WS_CHILD | WS_VISIBLE, made[i].style);
+    // Every control is a Tab stop: the keyboard reaches it.
+    EXPECT_EQ(kMade[i].style | WS_CHILD | WS_VISIBLE | WS_TABSTOP, made[i].style);
     EXPECT_EQ(kMade[i].x, made[i].x);
     EXPECT_EQ(kMade[i].y, made[i].y);
     EXPECT_EQ(kMade[i].w, made[i].width);

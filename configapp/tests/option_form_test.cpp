@@ -65,10 +65,11 @@ TEST_F(OptionPage, ControlsAndTextButtonsAreWhereTheyBelong) {
   std::vector<pagetest::CreatedWindow> made = recorder.ChildrenOf(page_->Handle());
   ASSERT_EQ(2u, made.size());
   static const struct { const char* className; int id; DWORD style; int x, y, w, h; } kMade[] = {
-      {"COMBOBOX", kOptionSequenceListId, WS_CHILD | WS_VISIBLE | WS_BORDER | CBS_DROPDOWNLIST,
-       160, 130, 200, 100},
-      {"EDIT", kOptionPathBoxId, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 160, 181,
-       200, 20},
+      // Tab stops, both: the keyboard reaches them.
+      {"COMBOBOX", kOptionSequenceListId,
+       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | CBS_DROPDOWNLIST, 160, 130, 200, 100},
+      {"EDIT", kOptionPathBoxId, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
+       160, 181, 200, 20},
   };
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(kMade[i].className);

@@ -155,8 +155,22 @@ struct KeyName {
 static const KeyName kKeyNames[] = {
     {"escape", VK_ESCAPE}, {"f1", VK_F1},     {"return", VK_RETURN}, {"tab", VK_TAB},
     {"space", VK_SPACE},   {"up", VK_UP},     {"down", VK_DOWN},     {"left", VK_LEFT},
-    {"right", VK_RIGHT},   {"home", VK_HOME}, {"end", VK_END},
+    {"right", VK_RIGHT},   {"home", VK_HOME}, {"end", VK_END},       {"apps", VK_APPS},
+    {"f10", VK_F10},
 };
+
+const char kShiftPrefix[] = "shift+";
+
+// Shift held in the program's input state while its keys are handled: posted key
+// messages carry no modifier, the program asks GetKeyState as it would for a typed key.
+void HoldShift(const DriverSession& session, bool down) {
+  if (!AttachThreadInput(GetCurrentThreadId(), session.threadId, TRUE)) return;
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = keys[VK_LSHIFT] = down ? 0x80 : 0;
+  SetKeyboardState(keys);
+  AttachThreadInput(GetCurrentThreadId(), session.threadId, FALSE);
+}
 
 bool VirtualKey(const std::string& name, WORD* key) {
   for (const KeyName& entry : kKeyNames) {
@@ -170,8 +184,10 @@ bool VirtualKey(const std::string& name, WORD* key) {
 
 void PostKey(HWND hwnd, WORD key) {
   UINT scan = MapVirtualKeyA(key, 0);
-  PostMessageA(hwnd, WM_KEYDOWN, key, 1 | (scan << 16));
-  PostMessageA(hwnd, WM_KEYUP, key, 1 | (scan << 16) | 0xC0000000u);
+  // F10 is a system key: Windows sends it as WM_SYSKEYDOWN, as it does keys with Alt.
+  const bool system = key == VK_F10;
+  PostMessageA(hwnd, system ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1 | (scan << 16));
+  PostMessageA(hwnd, system ? WM_SYSKEYUP : WM_KEYUP, key, 1 | (scan << 16) | 0xC0000000u);
 }
 
 // The program's popup menu window: it lives in the program's only thread.
@@ -329,10 +345,14 @@ bool RunMenu(DriverSession& session, const std::string& keys) {
   return true;
 }
 
-bool RunKey(DriverSession& session, const std::string& name) {
+bool RunKey(DriverSession& session, const std::string& written) {
+  const size_t prefix = sizeof(kShiftPrefix) - 1;
+  const bool shift = written.size() > prefix && written.compare(0, prefix, kShiftPrefix) == 0;
+  const std::string name = shift ? written.substr(prefix) : written;
   WORD key = 0;
   bool isVirtual = VirtualKey(name, &key);
   if (!isVirtual && name.size() != 1) return false;
+  if (shift) HoldShift(session, true);
   GUITHREADINFO gui = {};
   gui.cbSize = sizeof(gui);
   HWND focus = GetGUIThreadInfo(session.threadId, &gui) && gui.hwndFocus ? gui.hwndFocus
@@ -342,8 +362,9 @@ bool RunKey(DriverSession& session, const std::string& name) {
   } else {
     PostMessageA(focus, WM_CHAR, static_cast<unsigned char>(name[0]), 1);
   }
-  Say("key %s: posted to %s", name.c_str(),
+  Say("key %s: posted to %s", written.c_str(),
       focus == session.frame ? "frame" : ClassOf(focus).c_str());
   Settle(session);
+  if (shift) HoldShift(session, false);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "foreign_window.h"
 #include "program_launch.h"
 #include "png_writer.h"
+#include "pwl_driver_access.h"
 #include "pwl_driver_input.h"
 #include "window_capture.h"
 
@@ -38,8 +39,15 @@ const char kDriverUsage[] =
     "  cursor             the cursor the program shows\n"
     "  menu KEYS          in the open popup menu: comma-separated keys (up, down, return,\n"
     "                     escape, ...) or characters (mnemonics), e.g. menu down,return\n"
-    "  key NAME           escape, f1, return, tab, space, arrows or one character, posted to\n"
-    "                     the focus window of the program's thread\n"
+    "  key NAME           escape, f1, f10, return, tab, space, arrows, home, end, apps (the\n"
+    "                     menu key) or one character, posted to the focus window of the\n"
+    "                     program's thread; shift+NAME holds Shift meanwhile\n"
+    "  keys NAME,NAME...  the same for each key in turn\n"
+    "  focus              what has the keyboard focus, and its accessible item's name\n"
+    "  acc TARGET         the accessible object of frame, page or grid (the current page's),\n"
+    "                     read from this process: role, name, children with role, state,\n"
+    "                     name and default action\n"
+    "  acc-do TARGET N    the default action of child N of that object\n"
     "  close              the system's close (WM_SYSCOMMAND SC_CLOSE)\n"
     "  wmclose            WM_CLOSE posted to the frame\n"
     "  messagebox         waits for a dialog of the program, reports caption and text, OK\n"
@@ -383,6 +391,43 @@ bool StepKey(DriverSession& session, const Args& args, size_t* index) {
     return true;
   }
   return RunKey(session, args[(*index)++]);
+}
+
+bool StepKeys(DriverSession& session, const Args& args, size_t* index) {
+  if (*index >= args.size()) return false;
+  const std::string keys = args[(*index)++];
+  if (!NeedFrame(session, "keys")) return true;
+  size_t start = 0;
+  for (;;) {
+    size_t comma = keys.find(',', start);
+    if (!RunKey(session, keys.substr(start, comma == std::string::npos ? std::string::npos
+                                                                       : comma - start))) {
+      return false;
+    }
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
+bool StepFocus(DriverSession& session, const Args&, size_t*) {
+  if (NeedFrame(session, "focus")) ReportFocus(session);
+  return true;
+}
+
+bool StepAccessible(DriverSession& session, const Args& args, size_t* index) {
+  if (*index >= args.size()) return false;
+  const std::string target = args[(*index)++];
+  if (NeedFrame(session, "acc")) ReportAccessible(session, target);
+  return true;
+}
+
+bool StepAccessibleAction(DriverSession& session, const Args& args, size_t* index) {
+  long child = 0;
+  if (*index + 1 >= args.size() || !ParseLong(args[*index + 1], &child)) return false;
+  const std::string target = args[*index];
+  *index += 2;
+  if (NeedFrame(session, "acc-do")) DoAccessibleAction(session, target, child);
+  return true;
 }
 
 bool StepClose(DriverSession& session, const Args&, size_t*) {
@@ -808,6 +853,10 @@ static const Step kSteps[] = {
     {"cursor", StepCursor},
     {"menu", StepMenu},
     {"key", StepKey},
+    {"keys", StepKeys},
+    {"focus", StepFocus},
+    {"acc", StepAccessible},
+    {"acc-do", StepAccessibleAction},
     {"close", StepClose},
     {"wmclose", StepWmClose},
     {"messagebox", StepMessageBox},
