@@ -10,6 +10,7 @@
 #include "ux_child.h"
 #include "ux_focus_cue.h"
 #include "ux_input_handler.h"
+#include "ux_scale.h"
 #include "ux_window_binding.h"
 
 namespace {
