@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "config_resources.h"
+#include "library_loading.h"
 #include "program.h"
 #include "pww_wizard_frame.h"
 
@@ -15,6 +16,8 @@ int CentredOffset(int available, int size) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // Before anything loads: the program's folder is one its user can write to.
+  RestrictLibrarySearch();
   if (!InitializeProgram(instance)) return kProgramExitFailed;
 
   HWND running = FindWindowA(kFrameClassName, kFrameTitle);

@@ -1,0 +1,34 @@
+# Checks that each program imports only libraries of Windows' KnownDLLs list: Windows maps
+# those from the system folder, while any other imported name is looked for in the program's
+# own folder first, where a planted copy would run inside the program.
+#   cmake -DOBJDUMP=... -DPROGRAMS="a.exe;b.exe" -P program_imports_check.cmake
+set(known_libraries
+  advapi32 clbcatq combase comdlg32 coml2 difxapi gdi32 gdiplus imagehlp imm32 kernel32 msctf
+  msvcrt normaliz nsi ole32 oleaut32 psapi rpcrt4 sechost setupapi shcore shell32 shlwapi
+  user32 wldap32 ws2_32)
+set(failures "")
+foreach(program ${PROGRAMS})
+  get_filename_component(name ${program} NAME)
+  execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE headers RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    string(APPEND failures "${name}: ${OBJDUMP} failed\n")
+    continue()
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+  if(NOT imports)
+    string(APPEND failures "${name}: no imports listed\n")
+  endif()
+  foreach(import ${imports})
+    string(REPLACE "DLL Name: " "" library "${import}")
+    string(TOLOWER "${library}" lower)
+    string(REGEX REPLACE "\\.dll$" "" lower "${lower}")
+    list(FIND known_libraries "${lower}" found)
+    if(found LESS 0)
+      string(APPEND failures "${name}: imports ${library}, not a known library\n")
+    endif()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
+message(STATUS "${PROGRAMS}: only known libraries imported")
