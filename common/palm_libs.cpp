@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "environment.h"
+#include "library_loading.h"
 #include "text.h"
 
 UserDataFunctions g_userData;
@@ -122,7 +123,9 @@ int LoadPalmLibrary(PalmLibraryMask library, const char* directory) {
   char path[kPathSize];
   if (!FormatText(path, sizeof path, "%s\\%s", folder, row.file)) return 0;
 
-  HMODULE module = LoadLibraryA(path);
+  // By its full path: the library's own dependencies are found beside it, and nothing of
+  // the process's search order changes (a dispatcher runs inside HotSync Manager).
+  HMODULE module = LoadLibraryFromPath(path);
   if (!module) return 0;
   g_modules[index] = module;
   if (row.slots) Resolve(row, module);

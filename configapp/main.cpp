@@ -3,6 +3,7 @@
 
 #include "config_resources.h"
 #include "keyboard_navigation.h"
+#include "library_loading.h"
 #include "program.h"
 #include "pww_wizard_frame.h"
 #include "ux_scale.h"
@@ -17,6 +18,8 @@ int CentredOffset(int available, int size) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // Before anything loads: the program's folder is one its user can write to.
+  RestrictLibrarySearch();
   if (!InitializeProgram(instance)) return kProgramExitFailed;
 
   HWND running = FindWindowA(kFrameClassName, kFrameTitle);

@@ -12,6 +12,7 @@
 #include "environment.h"
 #include "palm_libs.h"
 #include "ptr_list.h"
+#include "ux_common_controls.h"
 #include "ux_fonts.h"
 #include "ux_scale.h"
 
@@ -71,7 +72,7 @@ void DeleteFontSet(HFONT (&fonts)[kSharedFontCount]) {
 bool InitializeProgram(HINSTANCE instance) {
   g_programInstance = instance;
   INITCOMMONCONTROLSEX controls = {kControlsSize, kControlClasses};
-  if (!InitCommonControlsEx(&controls)) return false;
+  if (!UxInitCommonControlsEx(&controls)) return false;
   if (CoInitialize(nullptr) != S_OK) return false;
   // Not examined: every call site copes with a missing function itself.
   LoadPalmLibraries(kAllPalmLibraries);

@@ -13,6 +13,7 @@
 #include "settings.h"
 #include "settings_messages.h"
 #include "ux_colors.h"
+#include "ux_common_controls.h"
 #include "ux_fonts.h"
 #include "ux_scale.h"
 
@@ -101,14 +102,14 @@ PWWAdvOptionForm::PWWAdvOptionForm(PageHost* host)
 
 PWWAdvOptionForm::~PWWAdvOptionForm() {
   // The window may outlive the page object: the hook must not reach a deleted brush.
-  if (hwnd_ && IsWindow(hwnd_)) RemoveWindowSubclass(hwnd_, ColorHook, kColorHookId);
+  if (hwnd_ && IsWindow(hwnd_)) UxRemoveWindowSubclass(hwnd_, ColorHook, kColorHookId);
 }
 
 LRESULT PWWAdvOptionForm::OnCreate(WPARAM, LPARAM) {
   // The title names the window for accessibility tools (and for anyone driving the UI).
   SetWindowTextA(hwnd_, kAdvancedPageTitle);
   switchBackground_.Reset(CreateSolidBrush(kPageBlue));
-  SetWindowSubclass(hwnd_, ColorHook, kColorHookId, reinterpret_cast<DWORD_PTR>(this));
+  UxSetWindowSubclass(hwnd_, ColorHook, kColorHookId, reinterpret_cast<DWORD_PTR>(this));
 
   HWND* fields[] = {&vendorList_,    &disableBox_,         &backupBox_,    &detailLogBox_,
                     &viewLogButton_, &pocketMirrorButton_, &restoreButton_};
@@ -210,7 +211,7 @@ LRESULT CALLBACK PWWAdvOptionForm::ColorHook(HWND hwnd, UINT message, WPARAM wPa
     SetBkColor(dc, kPageBlue);
     return reinterpret_cast<LRESULT>(page->switchBackground_.Get());
   }
-  return DefSubclassProc(hwnd, message, wParam, lParam);
+  return UxDefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 LRESULT PWWAdvOptionForm::OnPaint(HDC hdc) {

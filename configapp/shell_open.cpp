@@ -3,6 +3,8 @@
 // the program would lengthen every start.
 #include "shell_open.h"
 
+#include "library_loading.h"
+
 namespace {
 
 typedef HINSTANCE(WINAPI* ShellExecuteFn)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
@@ -10,15 +12,14 @@ typedef BOOL(WINAPI* ShellExecuteExFn)(SHELLEXECUTEINFOA*);
 
 // Kept loaded once loaded: the shell may still be working for the program.
 HMODULE Shell32() {
-  static HMODULE shell = LoadLibraryA("shell32.dll");
+  static HMODULE shell = LoadSystemLibrary("shell32.dll");
   return shell;
 }
 
 template <typename Fn>
 Fn ShellFunction(const char* name) {
   HMODULE shell = Shell32();
-  return shell ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(shell, name)))
-               : nullptr;
+  return shell ? LibraryFunction<Fn>(shell, name) : nullptr;
 }
 
 }  // namespace

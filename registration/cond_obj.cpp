@@ -1,16 +1,8 @@
 // A loaded conduit library and its entry points.
 #include "cond_obj.h"
 
+#include "library_loading.h"
 #include "results.h"
-
-namespace {
-
-template <typename Fn>
-Fn Export(HMODULE module, const char* name) {
-  return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-}  // namespace
 
 CCondObj::CCondObj(const char* library)
     : module_(nullptr),
@@ -28,15 +20,16 @@ CCondObj::~CCondObj() { Unload(); }
 int CCondObj::Load(const char* library) {
   if (!library || !*library) return 0;
   Unload();
-  // Loading runs the conduit's initialisation code in this process.
-  module_ = LoadLibraryA(library);
+  // Loading runs the conduit's initialisation code in this process. By its full path, with
+  // the libraries it brings beside it.
+  module_ = LoadLibraryFromPath(library);
   if (!module_) return 0;
-  openConduit_ = Export<OpenConduitFn>(module_, "OpenConduit");
-  cfgConduit_ = Export<CfgConduitFn>(module_, "CfgConduit");
-  configureConduit_ = Export<CfgConduitFn>(module_, "ConfigureConduit");
-  getConduitInfo_ = Export<GetConduitInfoFn>(module_, "GetConduitInfo");
-  getConduitName_ = Export<GetConduitNameFn>(module_, "GetConduitName");
-  getConduitVersion_ = Export<GetConduitVersionFn>(module_, "GetConduitVersion");
+  openConduit_ = LibraryFunction<OpenConduitFn>(module_, "OpenConduit");
+  cfgConduit_ = LibraryFunction<CfgConduitFn>(module_, "CfgConduit");
+  configureConduit_ = LibraryFunction<CfgConduitFn>(module_, "ConfigureConduit");
+  getConduitInfo_ = LibraryFunction<GetConduitInfoFn>(module_, "GetConduitInfo");
+  getConduitName_ = LibraryFunction<GetConduitNameFn>(module_, "GetConduitName");
+  getConduitVersion_ = LibraryFunction<GetConduitVersionFn>(module_, "GetConduitVersion");
   return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "cond_mgr.h"
 #include "environment.h"
+#include "library_loading.h"
 #include "settings.h"
 
 namespace {
@@ -112,7 +113,7 @@ bool RateConduit(CondRecord* record, const char* library) {
   CopyText(record->library, library);
 
   // Loading runs the library's initialisation code; it is released at once.
-  HMODULE module = LoadLibraryA(record->library);
+  HMODULE module = LoadLibraryFromPath(record->library);
   if (!module) {
     record->status = kStatusNotInstalled;
     return true;

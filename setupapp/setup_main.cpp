@@ -4,9 +4,11 @@
 
 #include <stdlib.h>
 
+#include "library_loading.h"
 #include "setup_command_line.h"
 #include "setup_dialog.h"
 #include "setup_resources.h"
+#include "ux_common_controls.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ HINSTANCE g_instance = nullptr;  // the program's, where the dialog template liv
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // Before anything loads: the program's folder is one its user can write to.
+  RestrictLibrarySearch();
   g_instance = instance;
   // Wrong arguments: nothing is shown and nothing changes.
   if (!IsSetupCommandLine(__argc, __argv)) return kExitBadArguments;
@@ -26,7 +30,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // The manifest asks for common controls 6: its classes must be registered before the
   // dialog creates its buttons and combo box.
   INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
+  UxInitCommonControlsEx(&controls);
 
   PWxSetupDlg dialog;
   INT_PTR result = dialog.DoModal(nullptr, g_instance, IDD_SETUP);

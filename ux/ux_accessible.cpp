@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ux_input_handler.h"
+#include "ux_oleacc.h"
 #include "ux_window_binding.h"
 
 namespace {
@@ -98,7 +99,7 @@ class AccessibleWindow final : public IAccessible {
     if (!parent) return E_POINTER;
     *parent = nullptr;
     if (!Source()) return CO_E_OBJNOTCONNECTED;
-    return AccessibleObjectFromWindow(hwnd_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+    return UxAccessibleObjectFromWindow(hwnd_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
                                       reinterpret_cast<void**>(parent));
   }
   STDMETHODIMP get_accChildCount(LONG* count) override {
@@ -115,7 +116,7 @@ class AccessibleWindow final : public IAccessible {
     HRESULT valid = ItemOf(child, &index);
     if (FAILED(valid)) return valid;
     if (HWND window = WindowOf(index)) {
-      return AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
+      return UxAccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
                                         reinterpret_cast<void**>(out));
     }
     return index < 0 ? E_INVALIDARG : S_FALSE;  // the items are simple elements
@@ -307,7 +308,7 @@ class AccessibleWindow final : public IAccessible {
       GetWindowRect(window, &r);
       if (!PtInRect(&r, POINT{x, y})) continue;
       out->vt = VT_DISPATCH;
-      return AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
+      return UxAccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
                                         reinterpret_cast<void**>(&out->pdispVal));
     }
     for (int index = 0; index < source->AccessibleItemCount(); ++index) {
@@ -384,7 +385,7 @@ class AccessibleWindow final : public IAccessible {
     HWND window = WindowOf(index);
     if (!window) return false;
     IAccessible* object = nullptr;
-    *result = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+    *result = UxAccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
                                          IID_IAccessible, reinterpret_cast<void**>(&object));
     if (SUCCEEDED(*result) && object) {
       *result = call(object);
@@ -434,7 +435,7 @@ bool AnswerGetObject(HWND hwnd, UxAccessibleSource* source, WPARAM wParam, LPARA
   AccessibleWindow* object = new (std::nothrow) AccessibleWindow(hwnd);
   if (!object) return false;
   // LresultFromObject keeps its own reference for the client.
-  *result = LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object));
+  *result = UxLresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object));
   object->Release();
   return true;
 }

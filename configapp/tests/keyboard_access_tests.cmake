@@ -3,7 +3,7 @@
 # driver's process), and the grids' and frame's accessible objects and focus events in
 # process.
 pw_add_test(config_keyboard_e2e_test SOURCES keyboard_e2e_test.cpp
-  LIBS pw_config_test_support pw_prefs TIMEOUT 1200)
+  LIBS pw_config_test_support pw_prefs oleacc oleaut32 ole32 TIMEOUT 1200)
 add_dependencies(config_keyboard_e2e_test ${PW_CONFIG_TEST_DEPENDENCIES})
 
 # The grids by keyboard and their accessible objects, in process under Wine's null graphics

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "library_loading.h"
 #include "registration_backup.h"
 
 namespace {
@@ -26,6 +27,8 @@ int Fail(BackupResult result, const std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything loads: the installer runs this program from its temporary folder.
+  RestrictLibrarySearch();
   std::string command = argc >= 2 ? argv[1] : "";
   bool withFile = command == "save" || command == "restore";
   bool alone = command == "restore-palm-desktop" || command == "check";

@@ -29,6 +29,25 @@ void ReportMessageBox(HWND box) {
   Say("message box: caption=\"%s\" text=\"%s\"", WindowText(box).c_str(), text.c_str());
 }
 
+namespace {
+
+// The program goes on with what it was doing when it asked: whatever the driver reads next
+// must be what follows the answer. Until the program's thread has taken the click, a read
+// would be answered from inside the box's own message loop (the list still showing the
+// choice that could not be stored) and a wait for the next box would find this one again.
+void AwaitAnswerTaken(HANDLE process, HWND box, HWND owner, unsigned long timeoutMs) {
+  DWORD start = GetTickCount();
+  while (IsWindow(box) && GetTickCount() - start < timeoutMs) {
+    if (WaitForSingleObject(process, 10) == WAIT_OBJECT_0) return;
+  }
+  // A message sent to its window is taken once the thread reads messages again, after the
+  // code that showed the box has run on.
+  DWORD_PTR ignored = 0;
+  if (owner) SendMessageTimeoutA(owner, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &ignored);
+}
+
+}  // namespace
+
 void AnswerMessageBoxOk(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs,
                         unsigned long settleMs) {
   HWND box = WaitForDialog(process, processId, other, timeoutMs);
@@ -38,6 +57,7 @@ void AnswerMessageBoxOk(HANDLE process, DWORD processId, HWND other, unsigned lo
   }
   Sleep(settleMs);  // let it finish laying out its text
   ReportMessageBox(box);
+  HWND owner = GetWindow(box, GW_OWNER);
   HWND ok = GetDlgItem(box, IDOK);
   if (ok) {
     PostMessageA(ok, BM_CLICK, 0, 0);
@@ -45,6 +65,7 @@ void AnswerMessageBoxOk(HANDLE process, DWORD processId, HWND other, unsigned lo
     PostMessageA(box, WM_COMMAND, IDOK, 0);
   }
   Say("message box answered: OK");
+  AwaitAnswerTaken(process, box, owner, timeoutMs);
 }
 
 bool FinishProcess(HANDLE process, unsigned long timeoutMs) {

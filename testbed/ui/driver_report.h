@@ -15,7 +15,8 @@ void Say(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ReportMessageBox(HWND box);
 
 // Waits for the process's next dialog other than `other`, lets it lay out its text for
-// `settleMs`, reports it and presses OK. Reports "message box: none" when none comes.
+// `settleMs`, reports it and presses OK, then waits until the program has taken the answer
+// and gone on. Reports "message box: none" when none comes.
 void AnswerMessageBoxOk(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs,
                         unsigned long settleMs);
 
