@@ -10,6 +10,7 @@
 #include "pww_config_table.h"
 #include "settings.h"
 #include "sync_mode_note.h"
+#include "sync_mode_texts.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
 
@@ -40,6 +41,20 @@ int FastSecondSide(const PWWConfigTable* grid, const PageHost* host) {
   }
   // Read at each paint: the options page writes the file, not the start-up record.
   return SecondSideFastColumn(modes, dispatcherRows, ReadSyncSequence());
+}
+
+enum { kOnceLineSize = 128 };
+
+// The line for the grid's pending one-time actions; false when there is none.
+bool OnceLine(const PWWConfigTable* grid, char (&line)[kOnceLineSize]) {
+  if (!grid) return false;
+  bool pending[kConfigCellCount];
+  int32_t types[kConfigCellCount];
+  for (int c = 0; c < kConfigCellCount; ++c) {
+    pending[c] = grid->OncePending(c);
+    types[c] = SyncTypeFromModeIndex(grid->OnceMode(c));
+  }
+  return OnceHintText(pending, types, line, sizeof line);
 }
 
 }  // namespace
@@ -120,9 +135,17 @@ LRESULT PWWConfigForm::OnPaint(HDC hdc) {
   HDC dc = painter.Dc();
   SelectGuard font(dc, FontBody);
   SetTextColor(dc, kHoverYellow);
-  // The note takes the hint's place: a message box would turn every pick into two clicks.
-  const int side = FastSecondSide(grid_, host_);
-  const char* line = side == kNoSecondSideNote ? kHint : SecondSideNoteText(side);
+  // One line in the hint's place: what the next HotSync does only once comes first (it is
+  // about to happen, and goes with that HotSync), then the note on Fast Synchronize, then
+  // the hint. A message box would turn every pick into two clicks.
+  char once[kOnceLineSize];
+  const char* line = kHint;
+  if (OnceLine(grid_, once)) {
+    line = once;
+  } else {
+    const int side = FastSecondSide(grid_, host_);
+    if (side != kNoSecondSideNote) line = SecondSideNoteText(side);
+  }
   TextOutA(dc, kHintLeft, kHintTop, line, lstrlenA(line));
   return 0;
 }
