@@ -15,12 +15,21 @@ const char kSyncModeMessageCaption[] = "Pairwell Ex";
 
 namespace {
 
-// By mode index, as the grid's mode table orders them; a cell is 133 pixels wide on the
-// page, and each text fits it whole in the body font.
+// By mode index, as the grid's mode table orders them; a cell is 132 pixels wide on the
+// page, and each text fits it whole in the body font: the two Synchronize modes are named
+// short, as the note on Fast Synchronize names them.
 const char* const kOnceTexts[] = {
-    "Full Synchronize (once)", "Fast Synchronize (once)", "PC to Handheld (once)",
-    "Handheld to PC (once)",   "Do Nothing (once)",
+    "Full Sync (once)", "Fast Sync (once)", "PC to Handheld (once)", "Handheld to PC (once)",
+    "Do Nothing (once)",
 };
+
+// A mode in the hint line, which must fit the page in one line with the longest
+// application and side names.
+const char* HintModeLabel(int32_t syncType) {
+  if (syncType == kSyncFull) return "Full Sync";
+  if (syncType == kSyncFast) return "Fast Sync";
+  return PWXMLUtil::LabelFromMode(syncType);
+}
 enum { kModeTextCount = sizeof kOnceTexts / sizeof kOnceTexts[0] };
 
 const char* const kSideNames[kSyncModeColumnCount] = {"Palm Desktop", "Outlook"};
@@ -96,11 +105,12 @@ bool OnceHintText(const bool (&pending)[kGridRowCount * kSyncModeColumnCount],
     return false;
   }
   if (count == 1) {
-    FormatText(text, size, "Next HotSync only: %s, %s on %s.",
-               ApplicationName(first / kSyncModeColumnCount),
-               PWXMLUtil::LabelFromMode(onceType[first]), SideName(first % kSyncModeColumnCount));
+    // No final stop: with Contacts, Handheld to PC and Palm Desktop it would not fit.
+    FormatText(text, size, "Next HotSync only: %s, %s on %s",
+               ApplicationName(first / kSyncModeColumnCount), HintModeLabel(onceType[first]),
+               SideName(first % kSyncModeColumnCount));
   } else {
-    FormatText(text, size, "Next HotSync only: the %d cells marked (once).", count);
+    FormatText(text, size, "Next HotSync only: the %d cells marked (once)", count);
   }
   return true;
 }

@@ -12,8 +12,8 @@
 enum { kSyncModeColumnCount = 2 };  // Palm Desktop, Outlook
 
 // The text a cell draws (and its accessible name): the mode's label, and for a pending
-// one-time action the one-time mode's label followed by " (once)". "" for an index outside
-// the five modes.
+// one-time action the one-time mode's label followed by " (once)" ("Full Sync (once)" and
+// "Fast Sync (once)" short). "" for an index outside the five modes.
 const char* SyncCellText(int modeIndex, bool oncePending);
 
 // Whether picking the sync type asks first: the two modes that replace one side's entries.
@@ -25,7 +25,7 @@ void OnceQuestionText(int row, int column, int32_t syncType, int32_t backType, c
                       size_t size);
 
 // The hint band's line for the pending one-time actions (`pending` per cell, `onceType` each
-// one's sync type): "Next HotSync only: Tasks, PC to Handheld on Outlook." for one, a count
+// one's sync type): "Next HotSync only: Tasks, PC to Handheld on Outlook" for one, a count
 // for more; false (and "") for none.
 bool OnceHintText(const bool (&pending)[kGridRowCount * kSyncModeColumnCount],
                   const int32_t (&onceType)[kGridRowCount * kSyncModeColumnCount], char* text,

@@ -17,15 +17,18 @@ enum { kFast = 0, kFull = 1, kHandheldToPc = 2, kPcToHandheld = 3, kDoNothing = 
 enum { kCells = kGridRowCount * kSyncModeColumnCount };
 
 TEST(SyncModeTexts, APendingCellSaysOnceAfterItsOneTimeMode) {
+  const char* const kOnce[kModeCount] = {"Full Sync (once)", "Fast Sync (once)",
+                                          "PC to Handheld (once)", "Handheld to PC (once)",
+                                          "Do Nothing (once)"};
   for (int index = 0; index < kModeCount; ++index) {
     EXPECT_STREQ(ModeText(index), SyncCellText(index, false));
-    EXPECT_EQ(std::string(ModeText(index)) + " (once)", SyncCellText(index, true));
+    EXPECT_STREQ(kOnce[index], SyncCellText(index, true));
   }
   EXPECT_STREQ("", SyncCellText(5, true));
   EXPECT_STREQ("", SyncCellText(-1, false));
   EXPECT_TRUE(AsksBeforeStoring(kPcToHandheld));
   EXPECT_TRUE(AsksBeforeStoring(kHandheldToPc));
-  for (int type : {kFast, kFull, kDoNothing, 4}) EXPECT_FALSE(AsksBeforeStoring(type)) << type;
+  for (int type : {int(kFast), int(kFull), int(kDoNothing), 4}) EXPECT_FALSE(AsksBeforeStoring(type)) << type;
 }
 
 TEST(SyncModeTexts, TheQuestionNamesTheApplicationTheSideWhatIsReplacedAndTheWayBack) {
@@ -52,11 +55,11 @@ TEST(SyncModeTexts, TheHintLineNamesOnePendingActionOrCountsThem) {
   pending[5] = true;
   types[5] = kPcToHandheld;
   ASSERT_TRUE(OnceHintText(pending, types, line, sizeof line));
-  EXPECT_STREQ("Next HotSync only: Tasks, PC to Handheld on Outlook.", line);
+  EXPECT_STREQ("Next HotSync only: Tasks, PC to Handheld on Outlook", line);
   pending[0] = true;
   types[0] = kHandheldToPc;
   ASSERT_TRUE(OnceHintText(pending, types, line, sizeof line));
-  EXPECT_STREQ("Next HotSync only: the 2 cells marked (once).", line);
+  EXPECT_STREQ("Next HotSync only: the 2 cells marked (once)", line);
 }
 
 TEST(SyncModeTexts, TheWarningGivesTheSystemsWordsOnOneLine) {
@@ -86,7 +89,8 @@ TEST(SyncModeTexts, CellTextsAndHintLinesFitTheirPlacesInTheBodyFont) {
     return size.cx;
   };
   for (int index = 0; index < kModeCount; ++index) {
-    EXPECT_LE(width(SyncCellText(index, true)), 132 - 4) << SyncCellText(index, true);
+    EXPECT_LE(width(SyncCellText(index, true)), 132 - 4)
+        << SyncCellText(index, true) << " " << width(SyncCellText(index, true));
   }
   const int32_t kTypes[] = {kFast, kFull, kHandheldToPc, kPcToHandheld, kDoNothing};
   for (int cell = 0; cell < kCells; ++cell) {
@@ -97,7 +101,7 @@ TEST(SyncModeTexts, CellTextsAndHintLinesFitTheirPlacesInTheBodyFont) {
       types[cell] = type;
       char line[128];
       ASSERT_TRUE(OnceHintText(pending, types, line, sizeof line));
-      EXPECT_LE(20 + width(line), 377) << line;
+      EXPECT_LE(20 + width(line), 377) << line << " " << width(line);
     }
   }
   bool all[kCells];
