@@ -122,6 +122,13 @@ LRESULT PWWConfigForm::OnCommand(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+void PWWConfigForm::OnActivate(int flags) {
+  PWWForm::OnActivate(flags);
+  if (!grid_ || !grid_->Handle()) return;
+  grid_->Load();
+  InvalidateHintBand();
+}
+
 void PWWConfigForm::InvalidateHintBand() {
   RECT band = {};
   GetClientRect(hwnd_, &band);

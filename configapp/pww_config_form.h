@@ -21,6 +21,9 @@ class PWWConfigForm : public PWWForm {
   LRESULT OnSize(WPARAM wParam, LPARAM lParam) override;     // places grid and list
   LRESULT OnPaint(HDC hdc) override;
   LRESULT OnCommand(WPARAM wParam, LPARAM lParam) override;  // a user chosen in the list
+  // Shown again: the grid reads the file afresh (a HotSync may have ended a one-time
+  // action since).
+  void OnActivate(int flags) override;
 
   PWWConfigTable* Grid() const { return grid_; }
   HWND UserList() const { return userList_; }
