@@ -10,6 +10,12 @@ SIGN_PKCS12 ?=
 SIGN_PASSWORD_FILE ?=
 SIGN_TIMESTAMP ?=
 SIGNED_DIST ?= $(BUILD)/dist-signed
+# Every build of a commit carries that commit's time, not the clock's: the PE headers, the
+# help file and the installer, so that two builds of one commit are the same byte for byte.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 # The build shows what it compiles and links, without make's "Entering directory" lines
 # (also in cmake's makes) and without a line for every target that was up to date.
 MAKEFLAGS += --no-print-directory
@@ -19,8 +25,8 @@ QUIET_BUILD = | { grep -v '^\[ *[0-9]*%\] Built target' || true; }
 # The toolchain is read at the first configure only; naming it again draws an "unused" warning.
 TOOLCHAIN = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake)
 
-.PHONY: all deps configure build dist native test test-cross test-native fuzz demo bench clean \
-  screenshots
+.PHONY: all deps configure build dist reproducible native test test-cross test-native fuzz demo \
+  bench clean screenshots
 
 all: build
 
@@ -29,12 +35,15 @@ deps:
 
 configure: deps
 	@cmake -S . -B $(BUILD) $(TOOLCHAIN) \
-	  -DCMAKE_BUILD_TYPE=Release -DPW_WERROR=$(WERROR) >/dev/null
+	  -DCMAKE_BUILD_TYPE=Release -DPW_WERROR=$(WERROR) \
+	  -DPW_SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS) $(QUIET_BUILD)
 
-dist: build
+# Only what ships is built; SHA256SUMS lists every shipped file (`sha256sum -c SHA256SUMS`).
+dist: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target dist $(QUIET_BUILD)
 ifneq ($(SIGN_PKCS12)$(SIGN_PASSWORD_FILE),)
 	@installer/sign-dist.sh '$(BUILD)' '$(SIGNED_DIST)' '$(SIGN_PKCS12)' '$(SIGN_PASSWORD_FILE)' \
 	  '$(SIGN_TIMESTAMP)'
@@ -43,6 +52,11 @@ else
 	@echo "$(BUILD)/dist: unsigned (no certificate: SIGN_PKCS12=FILE SIGN_PASSWORD_FILE=FILE sign it)"
 	@ls $(BUILD)/dist
 endif
+
+# Two `make dist` of HEAD in fresh clones, in folders of other names and with clocks a year
+# apart, compared byte for byte (two whole builds: not part of `make test`).
+reproducible: deps
+	@JOBS=$(JOBS) scripts/check-reproducible.sh HEAD
 
 native: deps
 	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DPW_SANITIZE=ON -DPW_WERROR=$(WERROR) \

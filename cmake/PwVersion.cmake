@@ -15,8 +15,13 @@ function(pw_version_resource target description original kind)
   target_sources(${target} PRIVATE ${rc})
 endfunction()
 
-# pw_dist(<target>): copy the built module into build/dist/ under its shipped name.
+# pw_dist(<target>): copy the built module into build/dist/ under its shipped name, linked
+# with the build's fixed time stamp. A release build ships it without symbols: besides being
+# smaller, the file's length is then a whole number of file-alignment blocks, so signing adds
+# no padding and a signed file with its signature removed is the unsigned file byte for byte.
 function(pw_dist target)
+  pw_reproducible_link(${target})
+  target_link_options(${target} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${PW_DIST_DIR}/
     VERBATIM)

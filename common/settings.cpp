@@ -17,6 +17,7 @@ const char kSyncModeKey[] = "SyncMode";
 const char kSyncDisableKey[] = "SyncDisable";
 const char kBackupEnableKey[] = "BackupEnable";
 const char kDetailLogKey[] = "EnableDetailLog";
+const char kBackupKeepKey[] = "BackupKeep";
 const char kFirstRunKey[] = "FirstRun";
 const char kProgramPalmPathKey[] = "PDPath";
 const char kProgramOutlookPathKey[] = "PMPath";
@@ -88,6 +89,17 @@ bool WriteBackupEnabled(bool enabled) { return WriteOption(kBackupEnableKey, Fla
 
 bool ReadDetailLogEnabled() { return ReadOption(kDetailLogKey, 0) != 0; }
 bool WriteDetailLogEnabled(bool enabled) { return WriteOption(kDetailLogKey, Flag(enabled)); }
+
+int ReadBackupKeep() {
+  char text[kPathSize];
+  ReadSettingText(kOptionSection, kBackupKeepKey, text);
+  int value = 0;
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '9' || value > kBackupKeepMost) return kBackupKeepDefault;
+    value = value * 10 + (*p - '0');
+  }
+  return value >= kBackupKeepLeast && value <= kBackupKeepMost ? value : kBackupKeepDefault;
+}
 
 bool WriteFirstRun(bool firstRun) { return WriteOption(kFirstRunKey, Flag(firstRun)); }
 

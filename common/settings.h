@@ -35,6 +35,12 @@ bool WriteBackupEnabled(bool enabled);
 bool ReadDetailLogEnabled();              // EnableDetailLog != 0
 bool WriteDetailLogEnabled(bool enabled);
 
+// BackupKeep: how many backups of each data file are kept, the newest included. The
+// stored number when it is written as plain decimal digits from 1 to 99; anything else
+// (absent, "0", "100", "abc", "5 copies") counts as 10. Nobody writes it.
+enum { kBackupKeepDefault = 10, kBackupKeepLeast = 1, kBackupKeepMost = 99 };
+int  ReadBackupKeep();
+
 // Each writer returns false when the value was not stored (the file can't be written).
 // FirstRun: 0 once the configuration program has switched to the dispatcher conduits.
 bool WriteFirstRun(bool firstRun);

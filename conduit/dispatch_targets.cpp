@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "activity_log.h"
+#include "backup_generations.h"
 #include "conduit_abi.h"
 #include "dispatcher_state.h"
 #include "environment.h"
@@ -16,8 +17,6 @@
 namespace {
 
 enum { kLineSize = 1024 };
-
-const char kBackupExtension[] = ".sbk";
 
 // Why a target did not run; the texts go into its activity line.
 enum TargetFault { kNoDirectory, kPathTooLong, kNotLoaded, kNoEntry };
@@ -51,30 +50,6 @@ void ReportResult(const Target& target, const char* path, long result) {
   WriteActivityLine(line);
 }
 
-// The user name becomes a folder name: it must stay one folder below Palm Desktop's.
-bool IsUsableFolderName(const char* name) {
-  if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
-  return strpbrk(name, "\\/:") == nullptr;
-}
-
-// <Palm Desktop>\<user>\todo\todo.dat over <Palm Desktop>\<user>\todo\todo.sbk; a failed
-// copy does not stop the synchronisation.
-void BackUpDataFile(const char* palmDir) {
-  const char* user = CurrentUserName();
-  if (!IsUsableFolderName(user)) return;
-  char source[kPathSize];
-  if (!FormatText(source, sizeof source, "%s\\%s\\%s", palmDir, user, ThisDispatcher().dataFile)) {
-    return;
-  }
-  char backup[kPathSize];
-  CopyText(backup, source);
-  char* dot = strrchr(backup, '.');
-  if (!dot || strpbrk(dot, "\\/")) return;
-  *dot = '\0';
-  if (!AppendText(backup, kBackupExtension)) return;
-  CopyFileA(source, backup, FALSE);
-}
-
 void SetSyncType(void* record, int mode) {
   int32_t type = mode;
   memcpy(static_cast<char*>(record) + kSyncTypeOffset, &type, sizeof type);
@@ -102,7 +77,9 @@ bool RunTarget(const Target& target, void* host, void* record, int mode) {
   }
 
   SetSyncType(record, mode);
-  if (target.palmDesktop && ReadBackupEnabled()) BackUpDataFile(target.directory);
+  if (target.palmDesktop && ReadBackupEnabled()) {
+    BackUpPalmDesktopData(target.directory, CurrentUserName());
+  }
   long result = open(host, record);
   FreeLibrary(library);
   if (result != 0) ReportResult(target, path, result);

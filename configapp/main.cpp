@@ -4,6 +4,7 @@
 #include "config_resources.h"
 #include "program.h"
 #include "pww_wizard_frame.h"
+#include "ux_scale.h"
 
 namespace {
 
@@ -27,9 +28,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   PWWizardFrame* frame = new PWWizardFrame();
   RECT desktop = {};
   GetClientRect(GetDesktopWindow(), &desktop);
-  int x = CentredOffset(desktop.right - desktop.left, kFrameWidth);
-  int y = CentredOffset(desktop.bottom - desktop.top, kFrameHeight);
-  RECT rect = {x, y, x + kFrameWidth, y + kFrameHeight};
+  // Its size at the display scale the program starts at.
+  const int width = Scale(kFrameWidth), height = Scale(kFrameHeight);
+  int x = CentredOffset(desktop.right - desktop.left, width);
+  int y = CentredOffset(desktop.bottom - desktop.top, height);
+  RECT rect = {x, y, x + width, y + height};
   if (!frame->Create(nullptr, WS_POPUP | WS_VISIBLE, &rect, kFrameTitle)) {
     delete frame;
     ShutdownProgram();

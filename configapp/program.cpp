@@ -13,6 +13,7 @@
 #include "palm_libs.h"
 #include "ptr_list.h"
 #include "ux_fonts.h"
+#include "ux_scale.h"
 
 HINSTANCE g_programInstance = nullptr;
 ProgramSettings g_programSettings = {};
@@ -33,8 +34,8 @@ struct FontRow {
   BYTE underline;
 };
 
-// In the order they are made.
-const FontRow kFonts[] = {
+// In the order they are made; heights in pixels at 96 DPI.
+const FontRow kFonts[kSharedFontCount] = {
     {&FontBody, -11, FW_NORMAL, FALSE},
     {&FontBold, -11, FW_BOLD, FALSE},
     {&FontTitle, -13, FW_BOLD, FALSE},
@@ -42,10 +43,10 @@ const FontRow kFonts[] = {
     {&FontSmall, -10, FW_NORMAL, FALSE},
 };
 
-void CreateFonts() {
+void CreateFonts(int dpi) {
   for (const FontRow& row : kFonts) {
     LOGFONTA font = {};
-    font.lfHeight = row.height;
+    font.lfHeight = ScaleAt(row.height, dpi);
     font.lfWeight = row.weight;
     font.lfUnderline = row.underline;
     strcpy(font.lfFaceName, kFontFace);  // a constant that fits LF_FACESIZE
@@ -55,6 +56,18 @@ void CreateFonts() {
 
 }  // namespace
 
+void RemakeFonts(int dpi, HFONT (&replaced)[kSharedFontCount]) {
+  for (int i = 0; i < kSharedFontCount; ++i) replaced[i] = *kFonts[i].font;
+  CreateFonts(dpi);
+}
+
+void DeleteFontSet(HFONT (&fonts)[kSharedFontCount]) {
+  for (HFONT& font : fonts) {
+    if (font) DeleteObject(font);
+    font = nullptr;
+  }
+}
+
 bool InitializeProgram(HINSTANCE instance) {
   g_programInstance = instance;
   INITCOMMONCONTROLSEX controls = {kControlsSize, kControlClasses};
@@ -62,7 +75,10 @@ bool InitializeProgram(HINSTANCE instance) {
   if (CoInitialize(nullptr) != S_OK) return false;
   // Not examined: every call site copes with a missing function itself.
   LoadPalmLibraries(kAllPalmLibraries);
-  CreateFonts();
+  // The frame is made on the primary monitor, at the system's DPI; it follows its monitor's
+  // DPI from then on.
+  SetUxDpi(SystemDpi());
+  CreateFonts(UxDpi());
   HandCursor = LoadCursorA(instance, MAKEINTRESOURCEA(IDR_HAND_CURSOR));
   ReadProgramSettings(&g_programSettings);
 

@@ -22,6 +22,13 @@ enum ProgramExit { kProgramExitOk = 0, kProgramExitFailed = -1 };
 bool InitializeProgram(HINSTANCE instance);
 void ShutdownProgram();
 
+enum { kSharedFontCount = 5 };
+// The five shared fonts made again for `dpi`, their heights scaled from the 96-DPI figures.
+// The fonts they replace go into `replaced`, for the caller to delete with DeleteFontSet
+// once every control has been given the new ones.
+void RemakeFonts(int dpi, HFONT (&replaced)[kSharedFontCount]);
+void DeleteFontSet(HFONT (&fonts)[kSharedFontCount]);
+
 class CCondMgr;
 // The process-wide conduit manager, made on first use and loaded again (Refresh with
 // flags 17); null, with nothing loaded, when it can't be made.

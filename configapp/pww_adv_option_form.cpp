@@ -1,5 +1,5 @@
 // PWWAdvOptionForm: the vendor list and the three switches, written to corvane.ini at once;
-// "View Log" and "Configure Chapura PocketMirror XT".
+// "View Log", "Configure Chapura PocketMirror XT" and "Restore Backup...".
 #include "pww_adv_option_form.h"
 
 #include <commctrl.h>
@@ -9,10 +9,12 @@
 #include "page_host.h"
 #include "pocketmirror_tool.h"
 #include "program.h"
+#include "restore_backup_dialog.h"
 #include "settings.h"
 #include "settings_messages.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
+#include "ux_scale.h"
 
 const char kAdvancedPageTitle[] = "Set Advanced Options";
 
@@ -53,7 +55,8 @@ struct ControlRow {
   const char* caption;
   DWORD exStyle;
   DWORD style;
-  int x, y, width, height;
+  int x, y, width, height;  // at 96 DPI
+  ControlPlace Place() const { return {x, y, width, height}; }
 };
 
 const ControlRow kControls[] = {
@@ -68,6 +71,8 @@ const ControlRow kControls[] = {
     {kAdvancedViewLogId, "BUTTON", "&View Log", 0, BS_FLAT, 200, 140, 80, 22},
     {kAdvancedPocketMirrorId, "BUTTON", "&Configure Chapura PocketMirror XT", 0, BS_FLAT, 10,
      170, 240, 22},
+    // Below the backup switch it belongs to, clear of the other controls.
+    {kAdvancedRestoreId, "BUTTON", "Restore Backup...", 0, BS_FLAT, 10, 232, 150, 22},
 };
 
 const char kSyncModeKey[] = "SyncMode";
@@ -91,7 +96,8 @@ PWWAdvOptionForm::PWWAdvOptionForm(PageHost* host)
       detailLogBox_(nullptr),
       viewLogButton_(nullptr),
       pocketMirrorButton_(nullptr),
-      backupBox_(nullptr) {}
+      backupBox_(nullptr),
+      restoreButton_(nullptr) {}
 
 PWWAdvOptionForm::~PWWAdvOptionForm() {
   // The window may outlive the page object: the hook must not reach a deleted brush.
@@ -104,16 +110,14 @@ LRESULT PWWAdvOptionForm::OnCreate(WPARAM, LPARAM) {
   switchBackground_.Reset(CreateSolidBrush(kPageBlue));
   SetWindowSubclass(hwnd_, ColorHook, kColorHookId, reinterpret_cast<DWORD_PTR>(this));
 
-  HWND* fields[] = {&vendorList_, &disableBox_,   &backupBox_,
-                    &detailLogBox_, &viewLogButton_, &pocketMirrorButton_};
+  HWND* fields[] = {&vendorList_,    &disableBox_,         &backupBox_,    &detailLogBox_,
+                    &viewLogButton_, &pocketMirrorButton_, &restoreButton_};
+  static_assert(sizeof fields / sizeof fields[0] == sizeof kControls / sizeof kControls[0],
+                "one field per control row");
   for (size_t i = 0; i < sizeof(kControls) / sizeof(kControls[0]); ++i) {
     const ControlRow& row = kControls[i];
-    HWND control = CreateWindowExA(row.exStyle, row.className, row.caption,
-                                   WS_CHILD | WS_VISIBLE | row.style, row.x, row.y, row.width,
-                                   row.height, hwnd_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
-                                   g_programInstance, nullptr);
-    if (control) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontBody), FALSE);
+    HWND control = CreatePageControl(hwnd_, row.exStyle, row.className, row.caption, row.style,
+                                     row.id, row.Place());
     *fields[i] = control;
     if (row.id == kAdvancedVendorListId) {
       for (const char* entry : kVendorEntries) {
@@ -132,6 +136,10 @@ LRESULT PWWAdvOptionForm::OnCreate(WPARAM, LPARAM) {
   return 0;
 }
 
+void PWWAdvOptionForm::OnScaleChanged() {
+  for (const ControlRow& row : kControls) PlaceControl(GetDlgItem(hwnd_, row.id), row.Place());
+}
+
 LRESULT PWWAdvOptionForm::OnCommand(WPARAM wParam, LPARAM) {
   int id = LOWORD(wParam);
   switch (id) {
@@ -147,12 +155,19 @@ LRESULT PWWAdvOptionForm::OnCommand(WPARAM wParam, LPARAM) {
       ViewActivityLog(hwnd_);
       break;
     case kAdvancedPocketMirrorId:
-      RunPocketMirrorTool(host_ && host_->HostWindow() ? host_->HostWindow() : GetParent(hwnd_));
+      RunPocketMirrorTool(OwnerWindow());
+      break;
+    case kAdvancedRestoreId:
+      ShowRestoreBackupDialog(OwnerWindow(), host_);
       break;
     default:
       break;
   }
   return 0;
+}
+
+HWND PWWAdvOptionForm::OwnerWindow() const {
+  return host_ && host_->HostWindow() ? host_->HostWindow() : GetParent(hwnd_);
 }
 
 void PWWAdvOptionForm::ChangeVendor() {
@@ -204,13 +219,13 @@ LRESULT PWWAdvOptionForm::OnPaint(HDC hdc) {
   {
     SelectGuard font(dc, FontBody);
     SetTextColor(dc, kTextWhite);
-    RECT r = kHeadingRect;
+    RECT r = ScaleRect(kHeadingRect);
     DrawTextA(dc, kHeading, -1, &r, kTextFormat);
   }
   {
     SelectGuard font(dc, FontBold);
     SetTextColor(dc, kHoverYellow);
-    RECT r = kVendorLabelRect;
+    RECT r = ScaleRect(kVendorLabelRect);
     DrawTextA(dc, kVendorLabel, -1, &r, kTextFormat);
   }
   return 0;

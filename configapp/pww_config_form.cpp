@@ -13,6 +13,7 @@
 #include "sync_mode_texts.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
+#include "ux_scale.h"
 
 const char kSyncModePageTitle[] = "Configure User Settings:";
 
@@ -21,7 +22,6 @@ namespace {
 const char kHint[] = "* Click the table cells to modify synchronization modes.";
 enum { kHintLeft = 20, kHintTop = 220, kHintBandHeight = 20 };
 
-enum { kGridSideMargin = 10, kGridTopBottomMargin = 50, kGridExtraBottom = 10 };
 // Its height includes the drop-down part.
 const RECT kUserListPlace = {240, 12, 240 + 130, 12 + 100};
 
@@ -91,20 +91,22 @@ LRESULT PWWConfigForm::OnCreate(WPARAM, LPARAM) {
 
 LRESULT PWWConfigForm::OnSize(WPARAM, LPARAM) {
   if (grid_ && grid_->Handle()) {
-    RECT r = {};
-    GetClientRect(hwnd_, &r);
-    r.left += kGridSideMargin;
-    r.right -= kGridSideMargin;
-    r.top += kGridTopBottomMargin;
-    r.bottom -= kGridTopBottomMargin + kGridExtraBottom;
+    RECT r = GridPlacement(hwnd_);
     grid_->Move(&r, true);
   }
   if (userList_) {
-    MoveWindow(userList_, kUserListPlace.left, kUserListPlace.top,
-               kUserListPlace.right - kUserListPlace.left,
-               kUserListPlace.bottom - kUserListPlace.top, TRUE);
+    const RECT place = ScaleRect(kUserListPlace);
+    MoveWindow(userList_, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, TRUE);
   }
   return 0;
+}
+
+void PWWConfigForm::OnScaleChanged() {
+  if (userList_) {
+    SendMessageA(userList_, WM_SETFONT, reinterpret_cast<WPARAM>(FontBody), FALSE);
+  }
+  OnSize(0, 0);
 }
 
 LRESULT PWWConfigForm::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -132,8 +134,8 @@ void PWWConfigForm::OnActivate(int flags) {
 void PWWConfigForm::InvalidateHintBand() {
   RECT band = {};
   GetClientRect(hwnd_, &band);
-  band.top = kHintTop;
-  band.bottom = kHintTop + kHintBandHeight;
+  band.top = Scale(kHintTop);
+  band.bottom = Scale(kHintTop + kHintBandHeight);
   InvalidateRect(hwnd_, &band, FALSE);
 }
 
@@ -153,6 +155,6 @@ LRESULT PWWConfigForm::OnPaint(HDC hdc) {
     const int side = FastSecondSide(grid_, host_);
     if (side != kNoSecondSideNote) line = SecondSideNoteText(side);
   }
-  TextOutA(dc, kHintLeft, kHintTop, line, lstrlenA(line));
+  TextOutA(dc, Scale(kHintLeft), Scale(kHintTop), line, lstrlenA(line));
   return 0;
 }

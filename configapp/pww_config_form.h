@@ -24,6 +24,7 @@ class PWWConfigForm : public PWWForm {
   // Shown again: the grid reads the file afresh (a HotSync may have ended a one-time
   // action since).
   void OnActivate(int flags) override;
+  void OnScaleChanged() override;  // the list's font, the grid's and the list's places
 
   PWWConfigTable* Grid() const { return grid_; }
   HWND UserList() const { return userList_; }

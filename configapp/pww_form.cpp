@@ -11,6 +11,7 @@
 #include "ux_fonts.h"
 #include "ux_gdi.h"
 #include "ux_render.h"
+#include "ux_scale.h"
 
 PWWForm::PWWForm(PageHost* host)
     : host_(host),
@@ -76,7 +77,9 @@ LRESULT PWWForm::OnMouseMove(WPARAM, LPARAM lParam) {
   if (hotItems_) {
     for (void* item = hotItems_->First(); item; item = hotItems_->Next()) {
       const HotItem* hot = static_cast<const HotItem*>(item);
-      if (!PtInRect(&hot->rect, point)) continue;
+      // Listed with its 96-DPI rectangle; hit where it is drawn, at the program's scale.
+      const RECT shown = ScaleRect(hot->rect);
+      if (!PtInRect(&shown, point)) continue;
       newHover = hot->id;
       if (hot->id != 0 && hot->enabled == 1) cursor = HandCursor;
       break;
@@ -104,6 +107,8 @@ void PWWForm::Reserved() {}
 
 void PWWForm::OnActivate(int) { hoverId_ = 0; }
 
+void PWWForm::OnScaleChanged() {}
+
 void PWWForm::AddButtons(const PageButton* table, HotItem* records, int count) {
   for (int i = 0; i < count; ++i) {
     records[i] = HotItem();
@@ -117,6 +122,24 @@ void PWWForm::AddButtons(const PageButton* table, HotItem* records, int count) {
 
 void PWWForm::DrawButtons(HDC hdc, const HotItem* items, int count) const {
   DrawHotItems(hdc, items, count, hoverId_);
+}
+
+HWND CreatePageControl(HWND page, DWORD exStyle, const char* className, const char* caption,
+                       DWORD style, int id, const ControlPlace& place) {
+  HWND control = CreateWindowExA(exStyle, className, caption, WS_CHILD | WS_VISIBLE | style,
+                                 Scale(place.x), Scale(place.y), Scale(place.width),
+                                 Scale(place.height), page,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 g_programInstance, nullptr);
+  if (control) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontBody), FALSE);
+  return control;
+}
+
+void PlaceControl(HWND control, const ControlPlace& place) {
+  if (!control) return;
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontBody), FALSE);
+  MoveWindow(control, Scale(place.x), Scale(place.y), Scale(place.width), Scale(place.height),
+             TRUE);
 }
 
 namespace {

@@ -13,7 +13,8 @@ class CCondMgr;
 class PtrList;
 class PageHost;
 
-// One text button of a page's static table.
+// One text button of a page's static table; its rectangle is a 96-DPI one, like every
+// position of a page's tables, scaled where it is hit and drawn.
 struct PageButton {
   char label[20];
   int id;
@@ -31,6 +32,10 @@ class PWWForm : public UxChild {
 
   virtual void Reserved();            // slot 17: a hook nothing calls
   virtual void OnActivate(int flags);  // slot 18: the page became current; no hover
+  // Appended: the program's display scale changed (its fonts were made anew): a page with
+  // controls places them again at the new scale and gives them the new fonts. Painting
+  // follows by itself, every figure being scaled where it is drawn.
+  virtual void OnScaleChanged();
 
   // Appends a copy of the item; true without change when its id is listed already. False
   // for a null item or when memory runs out.
@@ -57,6 +62,20 @@ class PWWForm : public UxChild {
   PtrList* hotItems_;         // owned, with the HotItem copies in it
   int hoverId_;               // 0: none
 };
+
+// A control of a page at its 96-DPI place: left, top, width and height in page coordinates
+// (a combo box's height includes its drop-down part).
+struct ControlPlace {
+  int x, y, width, height;
+};
+
+// Creates a visible child control of `page` at `place`, scaled to the program's display
+// scale, with the program's instance, and gives it FontBody. Null when it can't be made.
+HWND CreatePageControl(HWND page, DWORD exStyle, const char* className, const char* caption,
+                       DWORD style, int id, const ControlPlace& place);
+// Moves a control to `place` at the program's scale now and gives it FontBody again: how a
+// page's controls follow a change of the display scale.
+void PlaceControl(HWND control, const ControlPlace& place);
 
 // The page painting pattern: an off-screen surface of the client size, the page blue and
 // the title drawn on it, transparent text; the page draws the rest between construction

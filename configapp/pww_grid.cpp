@@ -14,7 +14,7 @@ const UINT kCellTextFormat = DT_SINGLELINE | DT_CENTER | DT_VCENTER;
 
 // Outlines `grid` with a white pen 2 pixels wide and fills it white.
 void PaintSurface(HDC hdc, const RECT& grid) {
-  OwnedPen outline(CreatePen(PS_SOLID, 2, kGridWhite));
+  OwnedPen outline(CreatePen(PS_SOLID, Scale(2), kGridWhite));
   OwnedBrush fill(CreateSolidBrush(kGridWhite));
   SelectGuard pen(hdc, outline.Get());
   SelectGuard brush(hdc, fill.Get());
@@ -35,13 +35,14 @@ void PaintCell(HDC hdc, const RECT& cell, const char* text, COLORREF fill, COLOR
 // between the column edges.
 void PaintHeader(HDC hdc, const RECT& grid, const int* edges, int edgeCount,
                  const char* const* texts) {
-  RECT band = {grid.left, grid.top, grid.right, grid.top + kGridHeaderHeight};
+  const int header = Scale(kGridHeaderHeight);
+  RECT band = {grid.left, grid.top, grid.right, grid.top + header};
   OwnedBrush black(CreateSolidBrush(kGridBlack));
   FillRect(hdc, &band, black.Get());
   SelectGuard font(hdc, FontBold);
   SetTextColor(hdc, kGridWhite);
   for (int i = 0; i + 1 < edgeCount; ++i) {
-    RECT r = {edges[i], grid.top, edges[i + 1], grid.top + kGridHeaderHeight};
+    RECT r = {edges[i], grid.top, edges[i + 1], grid.top + header};
     DrawTextA(hdc, texts[i], -1, &r, kCellTextFormat);
   }
 }
@@ -49,14 +50,14 @@ void PaintHeader(HDC hdc, const RECT& grid, const int* edges, int edgeCount,
 // The grid lines in (192, 192, 255): a vertical line from top to bottom at each column
 // start, and the three lines between the rows of height `rowHeight`.
 void PaintLines(HDC hdc, const RECT& grid, const int* columns, int count, int rowHeight) {
-  OwnedPen line(CreatePen(PS_SOLID, 1, kGridLineColor));
+  OwnedPen line(CreatePen(PS_SOLID, Scale(1), kGridLineColor));
   SelectGuard pen(hdc, line.Get());
   for (int i = 0; i < count; ++i) {
     MoveToEx(hdc, columns[i], grid.top, nullptr);
     LineTo(hdc, columns[i], grid.bottom);
   }
   for (int k = 1; k < kGridRowCount; ++k) {
-    int y = grid.top + kGridHeaderHeight + k * rowHeight;
+    int y = grid.top + Scale(kGridHeaderHeight) + k * rowHeight;
     MoveToEx(hdc, grid.left, y, nullptr);
     LineTo(hdc, grid.right, y);
   }
@@ -72,13 +73,24 @@ RECT ClientOf(HWND hwnd) {
 
 RECT GridCellRect(const RECT& r, int columns, int cell) {
   const int h = GridRowHeight(r);
-  const int w = (r.right - r.left - kGridLabelWidth) / columns;
+  const int labelWidth = Scale(kGridLabelWidth);
+  const int w = (r.right - r.left - labelWidth) / columns;
   const int column = cell % columns;
-  const int top = r.top + kGridHeaderHeight + (cell / columns) * h;
+  const int top = r.top + Scale(kGridHeaderHeight) + (cell / columns) * h;
   // Counted from the right: the first column ends where the others begin.
-  const int left = column == 0 ? r.left + kGridLabelWidth : r.right - (columns - column) * w;
+  const int left = column == 0 ? r.left + labelWidth : r.right - (columns - column) * w;
   const int right = r.right - (columns - column - 1) * w;
   return {left, top, right, top + h};
+}
+
+RECT GridPlacement(HWND page) {
+  enum { kSideMargin = 10, kTopBottomMargin = 50, kExtraBottom = 10 };
+  RECT r = ClientOf(page);
+  r.left += Scale(kSideMargin);
+  r.right -= Scale(kSideMargin);
+  r.top += Scale(kTopBottomMargin);
+  r.bottom -= Scale(kTopBottomMargin + kExtraBottom);
+  return r;
 }
 
 int GridCellAt(const RECT& client, int columns, POINT point) {
@@ -146,17 +158,18 @@ LRESULT PWWGrid::OnPaint(HDC hdc) {
   // Painted on the rectangle shrunk by a pixel: its rows are a pixel lower than the hit
   // rows, and the few pixels below the fourth stay white.
   RECT g = client;
-  InflateRect(&g, -1, -1);
+  InflateRect(&g, -Scale(1), -Scale(1));
   SetBkMode(dc, TRANSPARENT);
   PaintSurface(dc, g);
 
   // The columns begin at the label column's edge and one column width apart; with an odd
   // width the header split and the middle line lie a pixel left of the cells' split.
-  const int w = (g.right - g.left - kGridLabelWidth) / columns_;
+  const int labelWidth = Scale(kGridLabelWidth);
+  const int w = (g.right - g.left - labelWidth) / columns_;
   int starts[kGridMaxColumns] = {};
   int edges[kGridMaxColumns + 2] = {g.left};
   for (int column = 0; column < columns_; ++column) {
-    starts[column] = g.left + kGridLabelWidth + column * w;
+    starts[column] = g.left + labelWidth + column * w;
     edges[column + 1] = starts[column];
   }
   edges[columns_ + 1] = g.right;
@@ -166,8 +179,8 @@ LRESULT PWWGrid::OnPaint(HDC hdc) {
   {
     SelectGuard font(dc, FontBody);
     for (int row = 0; row < kGridRowCount; ++row) {
-      const int y = g.top + kGridHeaderHeight + row * h;
-      RECT label = {g.left, y, g.left + kGridLabelWidth, y + h};
+      const int y = g.top + Scale(kGridHeaderHeight) + row * h;
+      RECT label = {g.left, y, g.left + labelWidth, y + h};
       PaintCell(dc, label, kApplications[row].name, kGridWhite, kNavy);
     }
     for (int cell = 0; cell < CellCount(); ++cell) {

@@ -11,9 +11,11 @@
 
 #include "cond_record.h"
 #include "ux_child.h"
+#include "ux_scale.h"
 
 class PageHost;
 
+// The figures are 96-DPI ones; the grid applies them at the program's scale.
 enum {
   kGridHeaderHeight = 30,              // the black band with the column headers
   kGridLabelWidth = 100,               // the column of application names
@@ -30,7 +32,7 @@ const COLORREF kGridBlack = RGB(0, 0, 0);
 
 // Row height of a rectangle: what is left below the header, in four, truncated.
 inline int GridRowHeight(const RECT& r) {
-  return (r.bottom - r.top - kGridHeaderHeight) / kGridRowCount;
+  return (r.bottom - r.top - Scale(kGridHeaderHeight)) / kGridRowCount;
 }
 
 // Cell `cell` of a grid with `columns` columns beside the label column, in rectangle `r`:
@@ -41,6 +43,11 @@ RECT GridCellRect(const RECT& r, int columns, int cell);
 // The first cell of such a grid whose rectangle in `client` holds `point`, or kNoGridCell:
 // the label column, the header band and the strip below the fourth row never hit.
 int GridCellAt(const RECT& client, int columns, POINT point);
+
+// Where a page puts its grid: the page's client rectangle less 10 pixels left and right and
+// 50 at the top and the bottom, less 10 more at the bottom (scaled): (10, 50) to (377, 200)
+// on the frame's 387 x 260 page area at 96 DPI.
+RECT GridPlacement(HWND page);
 
 // One item of a grid's cell menu; the items' commands follow each other, so an item's
 // position is its command less the first one's.

@@ -5,11 +5,13 @@
 #include "config_resources.h"
 #include "page_host.h"
 #include "program.h"
+#include "scaled_picture.h"
 #include "skin_region.h"
 #include "text.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
 #include "ux_gdi.h"
+#include "ux_scale.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ const char kMessage[] = "Loading Palm Desktop Conduits Information. Please wait.
 const char kInitializingText[] = "Initializing Pairwell Ex ...";
 const char kLoadingText[] = "Loading Conduits Information ...";
 
+// At 96 DPI, scaled where they are drawn.
 enum {
   kLogoSourceTop = 25, kLogoSize = 160, kLogoLeft = 20, kLogoTop = 10,
   kHeadingX = 180, kHeadingY = 80, kMessageX = 40, kMessageY = 130,
@@ -33,8 +36,7 @@ int CentredOffset(int available, int size) {
 }  // namespace
 
 PWWInit::PWWInit() : status_(), logo_(nullptr) {
-  logo_ = static_cast<HBITMAP>(LoadImageA(g_programInstance, MAKEINTRESOURCEA(IDB_LOGO),
-                                          IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE));
+  logo_ = LoadScaledPicture(IDB_LOGO, kLogoSize, kLogoSize, UxDpi());
 }
 
 PWWInit::~PWWInit() {
@@ -45,11 +47,11 @@ BOOL PWWInit::ShowCentered() {
   if (!RegisterFrameClass()) return FALSE;
   RECT desktop = {};
   GetClientRect(GetDesktopWindow(), &desktop);
-  int x = CentredOffset(desktop.right - desktop.left, kInitWidth);
-  int y = CentredOffset(desktop.bottom - desktop.top, kInitHeight);
+  const int width = Scale(kInitWidth), height = Scale(kInitHeight);
+  int x = CentredOffset(desktop.right - desktop.left, width);
+  int y = CentredOffset(desktop.bottom - desktop.top, height);
   HWND hwnd = CreateWindowExA(WS_EX_TOOLWINDOW, kFrameClassName, nullptr, WS_POPUP, x, y,
-                              kInitWidth, kInitHeight, nullptr, nullptr, g_programInstance,
-                              this);
+                              width, height, nullptr, nullptr, g_programInstance, this);
   if (!hwnd) return FALSE;
   ShowWindow(hwnd, SW_SHOW);
   return UpdateWindow(hwnd);
@@ -68,36 +70,40 @@ LRESULT PWWInit::OnPaint(HDC hdc) {
   OffscreenBuffer buffer(hdc, client.right, client.bottom);
   HDC dc = buffer ? buffer.Get() : hdc;
   {
-    OwnedPen outerPen(CreatePen(PS_SOLID, 2, RGB(0, 0, 0)));
+    OwnedPen outerPen(CreatePen(PS_SOLID, Scale(2), RGB(0, 0, 0)));
     SelectGuard pen(dc, outerPen.Get());
     SelectGuard brush(dc, GetStockObject(WHITE_BRUSH));
     Rectangle(dc, client.left, client.top, client.right, client.bottom);
   }
   {
-    OwnedPen innerPen(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+    OwnedPen innerPen(CreatePen(PS_SOLID, Scale(1), RGB(0, 0, 0)));
     OwnedBrush panel(CreateSolidBrush(kProgressPanel));
     SelectGuard pen(dc, innerPen.Get());
     SelectGuard brush(dc, panel.Get());
-    Rectangle(dc, client.left + kPanelInset, client.top + kPanelInset,
-              client.right - kPanelInset, client.bottom - kPanelInset);
+    const int inset = Scale(kPanelInset);
+    Rectangle(dc, client.left + inset, client.top + inset, client.right - inset,
+              client.bottom - inset);
   }
   if (logo_) {
     BitmapDc logo(dc, logo_);
     if (logo) {
-      BitBlt(dc, kLogoLeft, kLogoTop, kLogoSize, kLogoSize - kLogoSourceTop, logo.Get(), 0,
-             kLogoSourceTop, SRCCOPY);
+      const int sourceTop = Scale(kLogoSourceTop);
+      BitBlt(dc, Scale(kLogoLeft), Scale(kLogoTop), Scale(kLogoSize),
+             Scale(kLogoSize) - sourceTop, logo.Get(), 0, sourceTop, SRCCOPY);
     }
   }
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kTextWhite);
   {
     SelectGuard font(dc, FontTitle);
-    TextOutA(dc, kHeadingX, kHeadingY, kHeading, sizeof(kHeading) - 1);
+    TextOutA(dc, Scale(kHeadingX), Scale(kHeadingY), kHeading, sizeof(kHeading) - 1);
   }
   {
     SelectGuard font(dc, FontSmall);
-    TextOutA(dc, kMessageX, kMessageY, kMessage, sizeof(kMessage) - 1);
-    if (status_[0]) TextOutA(dc, kMessageX, kStatusY, status_, lstrlenA(status_));
+    TextOutA(dc, Scale(kMessageX), Scale(kMessageY), kMessage, sizeof(kMessage) - 1);
+    if (status_[0]) {
+      TextOutA(dc, Scale(kMessageX), Scale(kStatusY), status_, lstrlenA(status_));
+    }
   }
   if (buffer) buffer.CopyTo(hdc);
   return 0;

@@ -10,6 +10,7 @@
 #include "settings_messages.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
+#include "ux_scale.h"
 
 const char kOptionsPageTitle[] = "Set Pairwell Options";
 
@@ -44,14 +45,9 @@ const char kPalmDesktopPathKey[] = "PDPath";
 
 const UINT kTextFormat = DT_SINGLELINE | DT_LEFT | DT_VCENTER;
 
-HWND CreateControl(HWND page, const char* className, int id, DWORD style, int x, int y,
-                   int width, int height) {
-  HWND control = CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, x, y, width,
-                                 height, page, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 g_programInstance, nullptr);
-  if (control) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontBody), FALSE);
-  return control;
-}
+// The two controls' places; the sequence list's height includes the drop-down part.
+const ControlPlace kSequenceListPlace = {160, 130, 200, 100};
+const ControlPlace kPathBoxPlace = {160, 181, 200, 20};
 
 bool IsExistingFolder(const char* path) {
   DWORD attributes = GetFileAttributesA(path);
@@ -70,15 +66,15 @@ LRESULT PWWOptionForm::OnCreate(WPARAM, LPARAM) {
   // The title names the window for accessibility tools (and for anyone driving the UI).
   SetWindowTextA(hwnd_, kOptionsPageTitle);
 
-  sequenceList_ = CreateControl(hwnd_, "COMBOBOX", kOptionSequenceListId,
-                                WS_BORDER | CBS_DROPDOWNLIST, 160, 130, 200, 100);
+  sequenceList_ = CreatePageControl(hwnd_, 0, "COMBOBOX", "", WS_BORDER | CBS_DROPDOWNLIST,
+                                    kOptionSequenceListId, kSequenceListPlace);
   for (const char* entry : kSequenceEntries) {
     SendMessageA(sequenceList_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
   }
   SendMessageA(sequenceList_, CB_SETCURSEL, g_programSettings.syncSequence != 0 ? 1 : 0, 0);
 
-  pathBox_ = CreateControl(hwnd_, "EDIT", kOptionPathBoxId, WS_BORDER | ES_AUTOHSCROLL, 160,
-                           181, 200, 20);
+  pathBox_ = CreatePageControl(hwnd_, 0, "EDIT", "", WS_BORDER | ES_AUTOHSCROLL,
+                               kOptionPathBoxId, kPathBoxPlace);
   // Paths live in 260-byte buffers: a longer text could only be stored cut.
   SendMessageA(pathBox_, EM_LIMITTEXT, kPathSize - 1, 0);
   CopyText(shownPath_, g_programSettings.palmDesktopPath);
@@ -86,6 +82,11 @@ LRESULT PWWOptionForm::OnCreate(WPARAM, LPARAM) {
 
   AddButtons(kButtons, buttons_, 2);
   return 0;
+}
+
+void PWWOptionForm::OnScaleChanged() {
+  PlaceControl(sequenceList_, kSequenceListPlace);
+  PlaceControl(pathBox_, kPathBoxPlace);
 }
 
 LRESULT PWWOptionForm::OnCommand(WPARAM wParam, LPARAM) {
@@ -139,7 +140,7 @@ LRESULT PWWOptionForm::OnPaint(HDC hdc) {
     SelectGuard font(dc, FontBody);
     SetTextColor(dc, kTextWhite);
     for (const TextRow& row : kExplanation) {
-      RECT r = row.rect;
+      RECT r = ScaleRect(row.rect);
       DrawTextA(dc, row.text, -1, &r, kTextFormat);
     }
   }
@@ -148,7 +149,7 @@ LRESULT PWWOptionForm::OnPaint(HDC hdc) {
     SelectGuard font(dc, FontBold);
     SetTextColor(dc, kHoverYellow);
     for (const TextRow& row : kLabels) {
-      RECT r = row.rect;
+      RECT r = ScaleRect(row.rect);
       DrawTextA(dc, row.text, -1, &r, kTextFormat);
     }
   }

@@ -22,6 +22,7 @@ class PWWOptionForm : public PWWForm {
   LRESULT OnCreate(WPARAM wParam, LPARAM lParam) override;   // controls and text buttons
   LRESULT OnPaint(HDC hdc) override;
   LRESULT OnCommand(WPARAM wParam, LPARAM lParam) override;  // Save and Reload
+  void OnScaleChanged() override;  // the two controls placed and given the fonts again
 
  private:
   void SaveSettings();

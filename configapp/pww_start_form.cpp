@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
+#include "ux_scale.h"
 
 const char kStartPageTitle[] = "Welcome to Pairwell Ex";
 
@@ -57,7 +58,7 @@ LRESULT PWWStartForm::OnPaint(HDC hdc) {
   SetTextColor(dc, kTextWhite);
   int y = kFirstLineTop;
   for (const char* line : kWelcomeLines) {
-    RECT r = {kTextLeft, y, kLineRight, y + kLineHeight};
+    RECT r = ScaleRect({kTextLeft, y, kLineRight, y + kLineHeight});
     DrawTextA(dc, line, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
     y += kLineHeight;
   }

@@ -9,6 +9,7 @@
 #include "pww_switch_table.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
+#include "ux_scale.h"
 
 const char kSyncTargetPageTitle[] = "Configure Sync Mode:";
 
@@ -22,9 +23,6 @@ const PageButton kButtons[2] = {
 
 const char kHint[] = "* Click the table cells to modify the synchronization mode.";
 const RECT kHintRect = {20, 220, 400, 240};
-
-// The grid inside the page's client rectangle.
-enum { kGridSideMargin = 10, kGridTopBottomMargin = 50, kGridExtraBottom = 10 };
 
 }  // namespace
 
@@ -46,12 +44,7 @@ LRESULT PWWSwitchForm::OnCreate(WPARAM, LPARAM) {
 
 LRESULT PWWSwitchForm::OnSize(WPARAM, LPARAM) {
   if (!grid_ || !grid_->Handle()) return 0;
-  RECT r = {};
-  GetClientRect(hwnd_, &r);
-  r.left += kGridSideMargin;
-  r.right -= kGridSideMargin;
-  r.top += kGridTopBottomMargin;
-  r.bottom -= kGridTopBottomMargin + kGridExtraBottom;
+  RECT r = GridPlacement(hwnd_);
   grid_->Move(&r, true);
   return 0;
 }
@@ -83,7 +76,7 @@ LRESULT PWWSwitchForm::OnPaint(HDC hdc) {
   } else {
     SelectGuard font(dc, FontBody);
     SetTextColor(dc, kHoverYellow);
-    RECT r = kHintRect;
+    RECT r = ScaleRect(kHintRect);
     DrawTextA(dc, kHint, -1, &r, DT_SINGLELINE | DT_TOP | DT_LEFT);
   }
   return 0;

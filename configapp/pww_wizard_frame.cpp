@@ -22,6 +22,7 @@
 #include "pww_option_form.h"
 #include "pww_start_form.h"
 #include "pww_switch_form.h"
+#include "scaled_picture.h"
 #include "shell_open.h"
 #include "skin_region.h"
 #include "switch_report.h"
@@ -29,6 +30,7 @@
 #include "ux_fonts.h"
 #include "ux_gdi.h"
 #include "ux_menu.h"
+#include "ux_scale.h"
 
 const char kFrameTitle[] = "Pairwell Ex";
 
@@ -73,6 +75,8 @@ const MenuRow kPopupMenuRows[] = {
     {"E&xit Pairwell Ex", kCmdExit, MF_STRING},
 };
 
+// The frame's four areas and its navigation items keep these 96-DPI figures; they are
+// scaled where they are hit, painted and given to the pages.
 const RECT kNavigationPanel = {35, 45, 160, 315};
 const RECT kPageArea = {188, 50, 575, 310};
 const RECT kLinkArea = {15, 320, 170, 335};
@@ -111,16 +115,16 @@ RECT RectOf(const SkinBox& box) { return {box.left, box.top, box.right, box.bott
 // program whose skin resource is missing or damaged: the frame then stays rectangular.
 HBITMAP MakePlainSkin() {
   WindowDc screen(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen.Get(), kFrameWidth, kFrameHeight);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen.Get(), Scale(kFrameWidth), Scale(kFrameHeight));
   if (bitmap) {
     BitmapDc dc(screen.Get(), bitmap);
     if (dc) {
-      RECT all = {0, 0, kFrameWidth, kFrameHeight};
+      RECT all = ScaleRect({0, 0, kFrameWidth, kFrameHeight});
       FillRect(dc.Get(), &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-      RECT navigation = RectOf(kSkinNavigationPanel);
+      RECT navigation = ScaleRect(RectOf(kSkinNavigationPanel));
       FillRect(dc.Get(), &navigation, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
       OwnedBrush blue(CreateSolidBrush(kPageBlue));
-      RECT page = RectOf(kSkinPagePanel);
+      RECT page = ScaleRect(RectOf(kSkinPagePanel));
       FillRect(dc.Get(), &page, blue.Get());
     }
   }
@@ -129,8 +133,18 @@ HBITMAP MakePlainSkin() {
 
 bool SkinUsable(HBITMAP skin) {
   BITMAP info = {};
-  return skin && GetObjectA(skin, sizeof(info), &info) && info.bmWidth >= kFrameWidth &&
-         info.bmHeight >= kFrameHeight;
+  return skin && GetObjectA(skin, sizeof(info), &info) &&
+         info.bmWidth >= Scale(kFrameWidth) && info.bmHeight >= Scale(kFrameHeight);
+}
+
+// The skin for the program's display scale; null when no usable one loads.
+HBITMAP LoadSkin() {
+  HBITMAP skin = LoadScaledPicture(IDB_SKIN, kSkinWidth, kSkinHeight, UxDpi());
+  if (skin && !SkinUsable(skin)) {
+    DeleteObject(skin);
+    skin = nullptr;
+  }
+  return skin;
 }
 
 }  // namespace
@@ -155,12 +169,7 @@ PWWizardFrame::PWWizardFrame()
   }
   icon_ = static_cast<HICON>(LoadImageA(g_programInstance, MAKEINTRESOURCEA(IDI_PROGRAM),
                                         IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
-  skin_ = static_cast<HBITMAP>(LoadImageA(g_programInstance, MAKEINTRESOURCEA(IDB_SKIN),
-                                          IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE));
-  if (!SkinUsable(skin_)) {
-    if (skin_) DeleteObject(skin_);
-    skin_ = nullptr;
-  }
+  skin_ = LoadSkin();
   for (int i = 0; i < kNavigationItemCount; ++i) {
     HotItem& item = navigationItems_[i];
     item.id = kNavigationRows[i].id;
@@ -229,7 +238,53 @@ LRESULT PWWizardFrame::OnCreate(WPARAM, LPARAM) {
     SendMessageA(hwnd_, WM_COMMAND, kCmdStartPage, 0);
   }
   SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  // Made at the system's DPI; a primary monitor with another scale gets the frame's own.
+  const int dpi = WindowDpi(hwnd_);
+  if (dpi != UxDpi()) ApplyScale(dpi, nullptr);
   return 0;
+}
+
+LRESULT PWWizardFrame::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+  const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+  ApplyScale(LOWORD(wParam), suggested);
+  return 0;
+}
+
+void PWWizardFrame::ApplyScale(int dpi, const RECT* suggested) {
+  SetUxDpi(dpi);
+  HFONT replaced[kSharedFontCount] = {};
+  RemakeFonts(UxDpi(), replaced);
+  HBITMAP skin = LoadSkin();
+  const bool shaped = skin != nullptr;
+  if (!skin) skin = MakePlainSkin();
+  if (skin) {
+    if (skin_) DeleteObject(skin_);
+    skin_ = skin;
+  }
+  if (shaped) {
+    // The outline of the skin as drawn for this scale, not the old one stretched: its edge
+    // keeps one-pixel steps.
+    ApplySkinRegion(hwnd_, skin_);
+  } else {
+    SetWindowRgn(hwnd_, nullptr, FALSE);  // a plain surface: the frame stays rectangular
+  }
+  RECT place = {};
+  if (suggested) {
+    place = *suggested;
+  } else {
+    GetWindowRect(hwnd_, &place);
+    place.right = place.left + Scale(kFrameWidth);
+    place.bottom = place.top + Scale(kFrameHeight);
+  }
+  SetWindowPos(hwnd_, nullptr, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The controls get the new fonts before the old ones go.
+  for (std::unique_ptr<PWWForm>& page : pages_) {
+    if (page && page->Handle()) page->OnScaleChanged();
+  }
+  OnSize(0, 0);
+  DeleteFontSet(replaced);
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void PWWizardFrame::RunFirstRunSwitch() {
@@ -281,7 +336,10 @@ void PWWizardFrame::ShowPage(int commandId, FramePage index) {
   InvalidateNavigation();
 }
 
-void PWWizardFrame::InvalidateNavigation() { InvalidateRect(hwnd_, &navigationRect_, FALSE); }
+void PWWizardFrame::InvalidateNavigation() {
+  const RECT shown = ScaleRect(navigationRect_);
+  InvalidateRect(hwnd_, &shown, FALSE);
+}
 
 void PWWizardFrame::OpenHelp() {
   InvalidateNavigation();
@@ -324,15 +382,17 @@ LRESULT PWWizardFrame::OnCommand(WPARAM wParam, LPARAM) {
 LRESULT PWWizardFrame::OnMouseMove(WPARAM, LPARAM lParam) {
   POINT point = PointFromLParam(lParam);
   int newHover = 0;
-  if (PtInRect(&navigationRect_, point)) {
+  const RECT navigation = ScaleRect(navigationRect_), link = ScaleRect(linkRect_);
+  if (PtInRect(&navigation, point)) {
     for (int i = 0; i < navigationCount_; ++i) {
-      if (PtInRect(&navigationItems_[i].rect, point)) {
+      const RECT item = ScaleRect(navigationItems_[i].rect);
+      if (PtInRect(&item, point)) {
         newHover = navigationItems_[i].id;
         break;
       }
     }
   }
-  bool hand = newHover != 0 || PtInRect(&linkRect_, point);
+  bool hand = newHover != 0 || PtInRect(&link, point);
   SetHoverCursor(hand ? HandCursor : nullptr);
   if (newHover != hoverId_) {
     InvalidateNavigation();
@@ -343,9 +403,10 @@ LRESULT PWWizardFrame::OnMouseMove(WPARAM, LPARAM lParam) {
 
 LRESULT PWWizardFrame::OnLButtonUp(WPARAM, LPARAM lParam) {
   POINT point = PointFromLParam(lParam);
+  const RECT link = ScaleRect(linkRect_);
   if (hoverId_ != 0) {
     PostMessageA(hwnd_, WM_COMMAND, static_cast<WPARAM>(hoverId_), 0);
-  } else if (PtInRect(&linkRect_, point)) {
+  } else if (PtInRect(&link, point)) {
     ShellOpen(hwnd_, kOpenVerb, kProductTexts.webAddress, nullptr, nullptr, SW_SHOW);
   }
   return 0;
@@ -368,7 +429,7 @@ void PWWizardFrame::PaintNavigation(HDC hdc) const {
   SetBkMode(hdc, TRANSPARENT);
   for (int i = 0; i < navigationCount_; ++i) {
     const HotItem& item = navigationItems_[i];
-    RECT r = item.rect;
+    RECT r = ScaleRect(item.rect);
     if (item.id == selectedId_) {
       FillRect(hdc, &r, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
       SetTextColor(hdc, kNavy);
@@ -388,12 +449,12 @@ void PWWizardFrame::PaintFooter(HDC hdc) const {
   SetTextColor(hdc, kNavy);
   {
     SelectGuard font(hdc, FontLink);
-    RECT r = linkRect_;
+    RECT r = ScaleRect(linkRect_);
     DrawTextA(hdc, kProductTexts.webLinkText, -1, &r, format | DT_CENTER);
   }
   {
     SelectGuard font(hdc, FontSmall);
-    RECT r = noticeRect_;
+    RECT r = ScaleRect(noticeRect_);
     DrawTextA(hdc, kProductTexts.noticeLine, -1, &r, format | DT_RIGHT);
   }
 }
@@ -405,15 +466,16 @@ LRESULT PWWizardFrame::OnPaint(HDC hdc) {
   if (!surface) return 0;
   PaintNavigation(surface.Get());
   PaintFooter(surface.Get());
-  BitBlt(hdc, 0, 0, kFrameWidth, kFrameHeight, surface.Get(), 0, 0, SRCCOPY);
+  BitBlt(hdc, 0, 0, Scale(kFrameWidth), Scale(kFrameHeight), surface.Get(), 0, 0, SRCCOPY);
   return 0;
 }
 
 LRESULT PWWizardFrame::OnEraseBkgnd(WPARAM, LPARAM) { return 1; }
 
 LRESULT PWWizardFrame::OnSize(WPARAM, LPARAM) {
+  const RECT pageArea = ScaleRect(pageRect_);
   for (std::unique_ptr<PWWForm>& page : pages_) {
-    if (page && page->Handle()) page->Move(&pageRect_, true);
+    if (page && page->Handle()) page->Move(&pageArea, true);
   }
   return 0;
 }
@@ -422,7 +484,8 @@ LRESULT PWWizardFrame::OnNcHitTest(WPARAM, LPARAM lParam) {
   POINT point = PointFromLParam(lParam);
   ScreenToClient(hwnd_, &point);
   // No title bar or border: the skin itself moves the window, except where it is clicked.
-  if (PtInRect(&navigationRect_, point) || PtInRect(&linkRect_, point)) return HTCLIENT;
+  const RECT navigation = ScaleRect(navigationRect_), link = ScaleRect(linkRect_);
+  if (PtInRect(&navigation, point) || PtInRect(&link, point)) return HTCLIENT;
   return HTCAPTION;
 }
 

@@ -19,6 +19,7 @@
 
 class PWWForm;
 
+// At 96 DPI; the frame is Scale(kFrameWidth) x Scale(kFrameHeight) on the screen.
 enum {
   kFrameWidth = kSkinShownWidth,
   kFrameHeight = kSkinShownHeight,
@@ -52,6 +53,7 @@ class PWWizardFrame : public UxFrame, public PageHost {
   LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnClose(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam) override;  // 1: the skin covers all
+  LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam) override;  // laid out again at the new DPI
 
   // PageHost
   void ShowPopupMenu(int x, int y) override;
@@ -67,6 +69,10 @@ class PWWizardFrame : public UxFrame, public PageHost {
   void PaintNavigation(HDC hdc) const;
   void PaintFooter(HDC hdc) const;
   void InvalidateNavigation();
+  // Everything at `dpi`: the shared fonts, the skin drawn for it and its cut-out, the
+  // frame's size (at `suggested` when the system gave a rectangle), the pages and their
+  // controls; then all is painted again.
+  void ApplyScale(int dpi, const RECT* suggested);
 
   int32_t conduitStates_[kApplicationCount][kTargetCount];
   HICON icon_;     // owned
@@ -75,6 +81,7 @@ class PWWizardFrame : public UxFrame, public PageHost {
   // before it). A page whose window is still there when the frame goes loses it first.
   std::unique_ptr<PWWForm> pages_[kFramePageCount];
   PWWForm* currentPage_;  // one of pages_, null until the first switch
+  // At 96 DPI, as the layout gives them; scaled where they are used.
   RECT navigationRect_;
   RECT pageRect_;
   RECT linkRect_;

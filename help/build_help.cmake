@@ -1,8 +1,9 @@
 # Builds pwxhelp.chm from the pages in pages/ (run with cmake -P): each page's picture
 # marker <!--picture:FILE ALT--> becomes an image when FILE is among the pictures in
 # PICTURES_DIR, and disappears otherwise, so no page shows a broken image. The build fails
-# when chmcmd reports an error.
-#   -DPAGES_DIR= -DPICTURES_DIR= -DWORK_DIR= -DCHMCMD= -DOUTPUT=
+# when chmcmd reports an error. The file's time stamps are those of SOURCE_DATE_EPOCH
+# (seconds since 1970), set by the TIMESTAMPS tool.
+#   -DPAGES_DIR= -DPICTURES_DIR= -DWORK_DIR= -DCHMCMD= -DTIMESTAMPS= -DSOURCE_DATE_EPOCH= -DOUTPUT=
 cmake_minimum_required(VERSION 3.20)
 
 # The table of contents, in reading order: page and title.
@@ -15,6 +16,7 @@ set(PW_HELP_TOC
   "sync_modes.html|Sync modes explained"
   "options.html|Options"
   "advanced.html|Advanced options"
+  "undo_hotsync.html|Undoing a HotSync"
   "logs.html|The activity log and the detail log"
   "troubleshooting.html|Troubleshooting"
   "uninstall.html|Uninstalling Pairwell Ex")
@@ -84,5 +86,10 @@ execute_process(COMMAND ${CHMCMD} pwxhelp.hhp WORKING_DIRECTORY ${WORK_DIR}
 string(REGEX MATCHALL "[^\n]*[Ee]rror[^\n]*" errors "${output}")
 if(NOT result EQUAL 0 OR errors OR NOT EXISTS ${WORK_DIR}/pwxhelp.chm)
   message(FATAL_ERROR "chmcmd failed (${result}):\n${output}")
+endif()
+execute_process(COMMAND ${TIMESTAMPS} ${WORK_DIR}/pwxhelp.chm ${SOURCE_DATE_EPOCH}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the help file's time stamps could not be set (${result}):\n${output}")
 endif()
 file(COPY_FILE ${WORK_DIR}/pwxhelp.chm ${OUTPUT})

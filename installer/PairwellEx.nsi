@@ -40,6 +40,10 @@ updated. Open ${PRODUCT} to review them."
 Name "${PRODUCT}"
 OutFile "${PW_OUTFILE}"
 RequestExecutionLevel user
+; Drawn at the display's scale, not stretched blurred by Windows: per monitor (version 2)
+; where Windows has it, which scales the wizard's dialogs itself, system-aware elsewhere.
+ManifestDPIAware true
+ManifestDPIAwareness "PerMonitorV2,System"
 InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 SetCompressor /SOLID lzma

@@ -57,8 +57,9 @@ for name in "${PW_SHIPPED_FILES[@]}"; do
   esac
 done
 log=$out/makensis.log
-"${PW_MAKENSIS[@]}" -DPW_DIST="$out" -DPW_OUTFILE="$out/$PW_INSTALLER_NAME" \
-  -DPW_SIGN="$here/sign-file.sh" "$PW_NSIS_SCRIPT" >"$log" 2>&1 ||
+"$here/make-installer.sh" "$args" "$out" "$out/$PW_INSTALLER_NAME" \
+  -DPW_SIGN="$here/sign-file.sh" >"$log" 2>&1 ||
   fail "the signed installer could not be made: $(grep -v '^$' "$log" | tail -n 1) (see $log)"
 rm -f "$log"
+(cd "$out" && sha256sum "${PW_SHIPPED_FILES[@]}" "$PW_INSTALLER_NAME" >SHA256SUMS)
 echo "$out: signed by $subject${timestamp:+, time-stamped by $timestamp}"

@@ -11,6 +11,7 @@ cmake -S "$here/.." -B "$fast" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=c
 cmake --build "$fast" -j "$(nproc)" --target bench_xml >/dev/null
 "$fast/bench/xml/bench_xml"
 for b in "$cross"/bench/xml/bench_xml.exe "$cross"/bench/dispatch/bench_dispatch.exe \
+    "$cross"/bench/soak/bench_soak.exe \
     "$cross"/bench/registration/bench_registration.exe \
     "$cross"/bench/skin_region/bench_skin_region.exe "$cross"/bench/installer/bench_installer.exe \
     "$cross"/bench/options_pages/bench_options_pages.exe "$cross"/bench/config/bench_config.exe \

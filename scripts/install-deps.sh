@@ -3,8 +3,8 @@
 # 32-bit Wine, Xvfb for the screenshot test, the fonts the Wine prefixes get
 # (scripts/wine-fonts.sh), GoogleTest sources, clang for fuzzing and TinyXML-2 for the XML
 # benchmark, NSIS for the installer, chmcmd (fp-utils) for the help file, and osslsigncode
-# and openssl for signing a release (and its test's throwaway certificate). Does nothing
-# when everything is there.
+# and openssl for signing a release (and its test's throwaway certificate), faketime for the
+# reproducibility check. Does nothing when everything is there.
 set -eu
 need=()
 have() { command -v "$1" >/dev/null 2>&1; }
@@ -26,6 +26,8 @@ have flock || need+=(util-linux)
 have makensis || need+=(nsis)
 have chmcmd || need+=(fp-utils)
 have osslsigncode || need+=(osslsigncode)
+# faketime: the reproducibility check builds a second time with the clock moved.
+have faketime || need+=(faketime)
 have openssl || need+=(openssl)
 
 [ ${#need[@]} -eq 0 ] && exit 0

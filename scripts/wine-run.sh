@@ -5,8 +5,9 @@
 # Environment: PW_WINE_ROOT (where the templates live; default build/wine of the
 # project), PW_WINE_ARCH (win32, a 32-bit Windows, the default; win64, a 64-bit Windows
 # where the program runs under WoW64), PW_WINE_SCREEN=1 (run on an Xvfb display instead of
-# the null driver), PW_KEEP_PREFIX=1 (leave the clone behind and print its path),
-# PW_WINE_CLONE=DIR (make the clone there, anew, and leave it behind).
+# the null driver; PW_WINE_SCREEN_SIZE its size, 1024x768x24 unless set), PW_KEEP_PREFIX=1
+# (leave the clone behind and print its path), PW_WINE_CLONE=DIR (make the clone there,
+# anew, and leave it behind).
 # Nothing outlives the run: the clone, its wineserver and the Xvfb go when the program ends,
 # on a signal, and also when this script is killed outright (a ctest time-out), through a
 # guard that sees the script's end.
@@ -62,7 +63,8 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.
 # default rounds the unhinted widths and makes small text wider than on Windows.
 export FREETYPE_PROPERTIES=${FREETYPE_PROPERTIES:-truetype:interpreter-version=35}
 if [ "${PW_WINE_SCREEN:-0}" = 1 ]; then
-  exec 9< <(exec 7>&-; Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+  screen=${PW_WINE_SCREEN_SIZE:-1024x768x24}
+  exec 9< <(exec 7>&-; Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp 2>/dev/null &
             echo "pid $!")
   read -r _ xvfb_pid <&9
   echo "$xvfb_pid" >"$clone/.xvfb.pid"

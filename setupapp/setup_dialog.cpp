@@ -8,13 +8,14 @@
 #include "settings.h"
 #include "setup_resources.h"
 #include "switch_report.h"
+#include "ux_scale.h"
 
 namespace {
 
 const char kSuccessText[] = "The Palm HotSync settings were updated successfully.";
 const char kSetupCaption[] = "Pairwell Ex Setup";
 
-enum { kHandled = 1, kNotHandled = 0 };
+enum { kHandled = 1, kNotHandled = 0, kIconSize = 32 };
 
 // The vendor combo box's items, in the order of kVendorList.
 const char* const kVendorChoices[kVendorListCount] = {"Outlook Conduits",
@@ -35,7 +36,7 @@ unsigned ChosenTarget(HWND dialog) {
 
 }  // namespace
 
-PWxSetupDlg::PWxSetupDlg() : UxDialog(0) {
+PWxSetupDlg::PWxSetupDlg() : UxDialog(0), scaledIcon_(nullptr) {
   char palmDir[kPathSize];
   // A failed lookup leaves the buffer empty: the current directory stays as it is.
   if (FindPalmDesktopDir(palmDir, sizeof(palmDir)) == kPwOk && palmDir[0]) {
@@ -47,6 +48,8 @@ PWxSetupDlg::PWxSetupDlg() : UxDialog(0) {
 }
 
 PWxSetupDlg::~PWxSetupDlg() {
+  // The dialog, which showed it, is gone by now.
+  if (scaledIcon_) DestroyIcon(scaledIcon_);
   DeleteConduitDataManagers();
   UnloadPalmLibraries(kAllPalmLibraries);
 }
@@ -68,8 +71,17 @@ INT_PTR PWxSetupDlg::OnInitDialog(WPARAM, LPARAM) {
 
   CheckRadioButton(dialog, IDC_TARGET_PALM, IDC_TARGET_BOTH, IDC_TARGET_PALM);
 
-  // A shared icon: the system frees it, never DestroyIcon.
-  HICON icon = LoadIconA(ThisModule(), MAKEINTRESOURCEA(IDI_SETUP));
+  // At 100 % a shared icon, which the system frees (never DestroyIcon); above, the image
+  // drawn for the dialog's scale (the 32-pixel icon scaled), which this object owns.
+  HICON icon = nullptr;
+  const int dpi = WindowDpi(dialog);
+  if (dpi != kBaseDpi) {
+    const int size = ScaleAt(kIconSize, dpi);
+    scaledIcon_ = static_cast<HICON>(LoadImageA(ThisModule(), MAKEINTRESOURCEA(IDI_SETUP),
+                                                IMAGE_ICON, size, size, 0));
+    icon = scaledIcon_;
+  }
+  if (!icon) icon = LoadIconA(ThisModule(), MAKEINTRESOURCEA(IDI_SETUP));
   SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   return 0;

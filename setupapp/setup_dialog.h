@@ -27,6 +27,9 @@ class PWxSetupDlg : public UxDialog {
   // application ends registered as asked; otherwise a warning naming each one that was not
   // switched, and false.
   virtual bool ApplySettings();
+
+ private:
+  HICON scaledIcon_;  // owned: the icon drawn for a display scale above 100 %, or null
 };
 
 #endif

@@ -2,6 +2,7 @@
 #include "ux_frame.h"
 
 #include "module.h"
+#include "ux_scale.h"
 #include "ux_window_binding.h"
 
 const char kFrameClassName[] = "UxFrame_Class";
@@ -67,6 +68,9 @@ bool RouteFrameMessage(UxFrame* frame, HWND hwnd, UINT message, WPARAM wParam, L
       return true;
     case WM_ERASEBKGND:
       *result = frame->OnEraseBkgnd(wParam, lParam);
+      return true;
+    case kWmDpiChanged:
+      *result = frame->OnDpiChanged(wParam, lParam);
       return true;
     case WM_SETCURSOR:
       if (!ShowHoverCursor(frame, wParam, lParam)) return false;
@@ -157,6 +161,10 @@ LRESULT UxFrame::OnClose(WPARAM, LPARAM) { return 1; }
 
 LRESULT UxFrame::OnEraseBkgnd(WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(hwnd_, WM_ERASEBKGND, wParam, lParam);
+}
+
+LRESULT UxFrame::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(hwnd_, kWmDpiChanged, wParam, lParam);
 }
 
 LRESULT CALLBACK UxFrame::FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

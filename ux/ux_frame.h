@@ -49,6 +49,9 @@ class UxFrame : public UxWin {
   // Appended after the frame's table: the background erase, DefWindowProcA's answer by
   // default (the class brush). A frame that paints every pixel itself answers 1.
   virtual LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam);     // 19
+  // Appended too: WM_DPICHANGED, the window's monitor has another display scale (new DPI in
+  // wParam, the rectangle the system suggests in lParam); DefWindowProcA's answer by default.
+  virtual LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);     // 20
 
   static LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 };

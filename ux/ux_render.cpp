@@ -12,6 +12,7 @@
 #include "ux_colors.h"
 #include "ux_fonts.h"
 #include "ux_gdi.h"
+#include "ux_scale.h"
 #include "ux_win.h"
 
 UxRender g_uxRender;
@@ -197,17 +198,17 @@ HRGN BuildSkinRegionFromBits(HWND window, HBITMAP skin) {
 
 void DrawHotItem(HDC hdc, const HotItem* item, int hoverId) {
   if (!item) return;
-  const RECT& r = item->rect;
-  RECT box = {r.left, r.top + 6, r.left + 8, r.bottom - 6};
+  const RECT r = ScaleRect(item->rect);
+  RECT box = {r.left, r.top + Scale(6), r.left + Scale(8), r.bottom - Scale(6)};
   FillRect(hdc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));  // stock
   if (item->id == hoverId) {
-    InflateRect(&box, -2, -2);
+    InflateRect(&box, -Scale(2), -Scale(2));
     FillRect(hdc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     SetTextColor(hdc, kHoverYellow);
   } else {
     SetTextColor(hdc, kTextWhite);
   }
-  RECT text = {r.left + 15, r.top, r.right, r.bottom};
+  RECT text = {r.left + Scale(15), r.top, r.right, r.bottom};
   // Unclipped: the rectangle is where a click counts; a face a little wider than the one the
   // layout was made for must not lose a label's last letter ("Save Now!" in 65 pixels).
   DrawTextA(hdc, item->label ? item->label : "", -1, &text,
@@ -230,6 +231,6 @@ void DrawPageTitle(HDC hdc, const char* text) {
   if (!text || !*text) return;
   SelectGuard font(hdc, FontTitle);
   SetTextColor(hdc, kTitleYellow);
-  RECT r = {10, 10, 30 + 10 * static_cast<LONG>(strlen(text)), 35};
+  RECT r = ScaleRect({10, 10, 30 + 10 * static_cast<LONG>(strlen(text)), 35});
   DrawTextA(hdc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
 }

@@ -32,14 +32,16 @@ HRGN BuildSkinRegion(HWND window, HBITMAP skin);
 HRGN BuildSkinRegionFromBits(HWND window, HBITMAP skin);
 
 // One text button: a white 8-pixel box at the left (a black centre and a yellow label when
-// it is the hovered one), the label from left + 15. The caller selects the font and sets a
+// it is the hovered one), the label from left + 15. The item's rectangle and these figures
+// are 96-DPI ones, drawn at the program's scale. The caller selects the font and sets a
 // transparent background.
 void DrawHotItem(HDC hdc, const HotItem* item, int hoverId);
 // `count` buttons in FontBold; the previous font is restored.
 void DrawHotItems(HDC hdc, const HotItem* items, int count, int hoverId);
 // The page's whole client rectangle in page blue.
 void FillPageBackground(const UxWin* page, HDC hdc);
-// The page title in FontTitle and title yellow at (10, 10); nothing for a null or empty text.
+// The page title in FontTitle and title yellow at (10, 10), scaled; nothing for a null or
+// empty text.
 void DrawPageTitle(HDC hdc, const char* text);
 
 #endif

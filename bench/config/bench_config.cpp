@@ -10,6 +10,11 @@
 //
 // Goal: start to first paint at most 1.2 x (bare window + platform work).
 //
+// A second comparison starts the program at the display scale of 200 % (the prefix's
+// LogPixels 192: a frame four times the pixels, its own skin, region and fonts) and at
+// 100 %, interleaved. Goal: start to first paint at 200 % at most 1.2 x at 100 %.
+// `bench_config --display-scales` runs this comparison alone.
+//
 // The end of the first paint is seen from outside, with no hook in the program: the frame
 // (class UxFrame_Class, title "Pairwell Ex", of the started process) is visible, neither
 // it nor any visible child has an update region left, and its thread then answers a
@@ -46,6 +51,8 @@ namespace {
 
 const int kStarts = 31;  // of each kind, and as many runs of the platform work alone
 const double kAllowedRatio = 1.2;
+const int kScaleStarts = 21;  // at each of the two display scales
+const DWORD kBaseDpi = 96, kLargeDpi = 192;
 const DWORD kStartTimeoutMs = 30000;
 const DWORD kExitTimeoutMs = 10000;
 const DWORD kPollMs = 1;       // once the program waits for input
@@ -58,6 +65,7 @@ const char kBareProgram[] = "bench_bare_window.exe";
 // A copy of this program in the installation directory measures the platform work alone.
 const char kWorkProgram[] = "bench_config_work.exe";
 const char kPlatformWorkArgument[] = "--platform-work";
+const char kDisplayScalesArgument[] = "--display-scales";
 
 // Palm Desktop's own conduits, by application index.
 const char* const kPalmConduits[kApplicationCount] = {
@@ -241,6 +249,46 @@ WorkTimes TimePlatformWork(testbed::SimulatedPc& pc, const std::string& workProg
   return times;
 }
 
+// The display scale of the programs started from now on (the user's LogPixels).
+bool SetDisplayDpi(DWORD dpi) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE,
+                      nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    return false;
+  }
+  LONG status = RegSetValueExA(key, "LogPixels", 0, REG_DWORD,
+                               reinterpret_cast<const BYTE*>(&dpi), sizeof(dpi));
+  RegCloseKey(key);
+  return status == ERROR_SUCCESS;
+}
+
+// Start to first paint at 200 % against 100 %, the two interleaved.
+bool BenchDisplayScales(const std::string& program, const std::string& directory) {
+  std::vector<double> base, large, ratios;
+  for (DWORD dpi : {kLargeDpi, kBaseDpi}) {  // one of each first, not counted
+    if (!SetDisplayDpi(dpi)) return false;
+    TimeStart(program, directory, kFrameClass, kFrameTitle);
+  }
+  for (int run = 0; run < kScaleStarts; ++run) {
+    SetDisplayDpi(kLargeDpi);
+    StartTimes l = TimeStart(program, directory, kFrameClass, kFrameTitle);
+    SetDisplayDpi(kBaseDpi);
+    StartTimes b = TimeStart(program, directory, kFrameClass, kFrameTitle);
+    if (l.firstPaint < 0 || b.firstPaint < 0) return false;
+    large.push_back(l.firstPaint);
+    base.push_back(b.firstPaint);
+    ratios.push_back(l.firstPaint / b.firstPaint);
+  }
+  Report("pwlinkex.exe at 100 %: start to first paint", base);
+  Report("pwlinkex.exe at 200 %: start to first paint", large);
+  const double ratio = Median(large) / Median(base);
+  printf("200 %% / 100 %% = %.2f / %.2f ms = %.2f (goal <= %.1f: %s); median of the runs' own "
+         "ratios: %.2f\n",
+         1000.0 * Median(large), 1000.0 * Median(base), ratio, kAllowedRatio,
+         ratio <= kAllowedRatio ? "met" : "not met", Median(ratios));
+  return true;
+}
+
 // Loading and unloading the four Palm Desktop libraries, which the program's start-up
 // does before the frame exists (shown for information; not part of the goal's yardstick).
 double TimePalmLibraries() {
@@ -267,6 +315,9 @@ int main(int argc, char** argv) {
   pc.SetSetting("PWWOption", "FirstRun", "0");
 
   const std::string program = pc.InstallDir() + "\\pwlinkex.exe";
+  if (argc > 1 && strcmp(argv[1], kDisplayScalesArgument) == 0) {
+    return BenchDisplayScales(program, pc.InstallDir()) ? 0 : 1;
+  }
   const std::string bare = ModuleDir() + "\\" + kBareProgram;
   if (!testbed::FileExists(program) || !testbed::FileExists(bare)) {
     fprintf(stderr, "missing %s or %s\n", program.c_str(), bare.c_str());
@@ -333,5 +384,9 @@ int main(int argc, char** argv) {
          Median(programPaint) / withCalls);
   printf("the program's own share (start-up less all three): %.2f ms; median of the runs' "
          "own ratios: %.2f\n", 1000.0 * (Median(programPaint) - withCalls), Median(callsRatios));
+  if (!BenchDisplayScales(program, pc.InstallDir())) {
+    fprintf(stderr, "the display scales were not measured\n");
+    return 1;
+  }
   return 0;
 }

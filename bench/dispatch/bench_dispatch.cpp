@@ -11,6 +11,11 @@
 //   then: at most 1.3 times an empty library without any runtime (its own entry point, no
 //   start-up code, no imports). An empty library built with the toolchain's usual start-up
 //   code and static runtimes is shown beside it: what such a runtime alone costs.
+// - The backup step alone (a 1 MB Tasks data file, the dispatcher's own code for it built
+//   into this program): with the data file unchanged since the last backup, at most 1.2
+//   times one copy of the file over the last copy (CopyFileA, what the single backup cost
+//   before generations); with the file changed before each step, at most that copy plus
+//   one rename of a backup (the previous copy moved to a generation).
 //
 // The phases run one after the other, never mixed: while any phase holds the dispatcher or
 // UserData.dll, a LoadLibrary of it elsewhere would only count a reference. Within a phase
@@ -26,9 +31,12 @@
 #include <string>
 #include <vector>
 
+#include "backup_files.h"
+#include "backup_generations.h"
 #include "bench_support.h"
 #include "conduit_abi.h"
 #include "palm_abi.h"
+#include "settings_snapshot.h"
 #include "simulated_pc.h"
 
 namespace {
@@ -37,6 +45,8 @@ const char kUser[] = "Bench User";
 const double kHostWayGoal = 1.8;
 const double kKeptLoadedGoal = 1.15;
 const double kLoadGoal = 1.3;
+const double kUnchangedBackupGoal = 1.2;
+const DWORD kDataFileBytes = 1 << 20;
 const char kEmptyWithRuntimes[] = "bench_empty_with_runtimes.dll";
 const char kEmptyWithoutRuntime[] = "bench_empty_without_runtime.dll";
 
@@ -118,6 +128,24 @@ std::string ProgramDir() {
   std::string dir(path, length < sizeof path ? length : 0);
   size_t slash = dir.find_last_of("\\/");
   return slash == std::string::npos ? "." : dir.substr(0, slash);
+}
+
+// A data file of `bytes` bytes; its first byte is changed by Touch.
+bool WriteDataFile(const std::string& path, DWORD bytes) {
+  std::string content(bytes, '\0');
+  for (DWORD i = 0; i < bytes; ++i) content[i] = static_cast<char>('a' + i % 23);
+  return testbed::WriteWholeFile(path, content);
+}
+
+// Changes one byte in place, as an edit in Palm Desktop changes the file without its size.
+void Touch(const std::string& path, int run) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  char byte = static_cast<char>('A' + run % 26);
+  DWORD written = 0;
+  WriteFile(file, &byte, 1, &written, nullptr);
+  CloseHandle(file);
 }
 
 }  // namespace
@@ -205,6 +233,39 @@ int main(int argc, char** argv) {
   FreeLibrary(userData);
   pc.ClearJournal();
 
+  // Phase 4: the backup step alone, this program running the dispatcher's own code for
+  // it (the step's time is lost in a whole HotSync's noise). Each round: the step after the
+  // data file changed, the step with it unchanged since, then the single copy over the
+  // last copy that the backup was before generations, and a rename of a backup-sized file.
+  const std::string dataFile = pc.UserDataFile(kUser, "todo\\todo.dat");
+  const std::string lastCopy = pc.UserDataFile(kUser, "todo\\bench-copy.tmp");
+  const std::string renamed = pc.UserDataFile(kUser, "todo\\bench-renamed.tmp");
+  if (!WriteDataFile(dataFile, kDataFileBytes) ||
+      !CopyFileA(dataFile.c_str(), lastCopy.c_str(), FALSE)) {
+    fprintf(stderr, "bench_dispatch: can't write %s\n", dataFile.c_str());
+    return 1;
+  }
+  const std::string palmDir = pc.PalmDir();
+  // As in a HotSync, the settings come from one reading of corvane.ini.
+  SettingsSnapshot settings;
+  auto backUp = [&] { BackUpPalmDesktopData(palmDir.c_str(), kUser); };
+  backUp();
+  std::vector<double> changedRuns, unchangedRuns, copyRuns, renameRuns;
+  for (int i = 0; i < runs; ++i) {
+    Touch(dataFile, i);
+    Time(&changedRuns, backUp);
+    Time(&unchangedRuns, backUp);
+    Time(&copyRuns, [&] { CopyFileA(dataFile.c_str(), lastCopy.c_str(), FALSE); });
+    Time(&renameRuns, [&] { MoveFileA(lastCopy.c_str(), renamed.c_str()); });
+    MoveFileA(renamed.c_str(), lastCopy.c_str());
+  }
+  DeleteFileA(lastCopy.c_str());
+  int generations = 0;
+  ForEachGeneration(dataFile.c_str(), [](const BackupFile&, void* count) {
+    ++*static_cast<int*>(count);
+    return true;
+  }, &generations);
+
   double viaHost = MedianMicroseconds(hostWay);
   double viaHostDirect = MedianMicroseconds(hostDirect);
   double loadDispatcher = MedianMicroseconds(dispatcherLoad);
@@ -244,5 +305,22 @@ int main(int argc, char** argv) {
          "(at most %.2f: %s)\n", viaKept, keptRatio, kKeptLoadedGoal,
          Verdict(keptRatio, kKeptLoadedGoal));
   printf("    of which the user lookup in UserData.dll:     %9.1f us\n", userLookup);
+
+  double plainCopy = MedianMicroseconds(copyRuns);
+  double oneRename = MedianMicroseconds(renameRuns);
+  double unchangedStep = MedianMicroseconds(unchangedRuns);
+  double changedStep = MedianMicroseconds(changedRuns);
+  double unchangedRatio = unchangedStep / plainCopy;
+  double changedRatio = changedStep / (plainCopy + oneRename);
+  printf("Backup step alone, 1 MB Tasks data file (%d generations kept at the end):\n",
+         generations);
+  printf("  one copy over the last copy (the single backup): %8.1f us\n", plainCopy);
+  printf("  one rename of a backup:                         %9.1f us\n", oneRename);
+  printf("  step, data file unchanged since the last one:   %9.1f us  ratio %.2f to the copy  "
+         "(at most %.2f: %s)\n", unchangedStep, unchangedRatio, kUnchangedBackupGoal,
+         Verdict(unchangedRatio, kUnchangedBackupGoal));
+  printf("  step, data file changed before each step:       %9.1f us  ratio %.2f to the copy "
+         "and a rename  (at most 1.00: %s)\n", changedStep, changedRatio,
+         Verdict(changedRatio, 1.0));
   return 0;
 }

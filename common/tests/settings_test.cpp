@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "settings_snapshot.h"
 #include "test_support.h"
 
 namespace {
@@ -71,6 +72,23 @@ TEST_F(Settings, ReadersInterpretStoredValues) {
     EXPECT_EQ(c.backup, ReadBackupEnabled());
     EXPECT_EQ(c.detail, ReadDetailLogEnabled());
     WritePrivateProfileStringA(kOptionSection, c.key, nullptr, file_.Path().c_str());
+  }
+}
+
+// How many backups are kept: plain digits from 1 to 99, anything else 10; the same through
+// the snapshot a HotSync reads the file with.
+TEST_F(Settings, BackupKeepTakesOnlyOneToNinetyNine) {
+  static const struct { const char* text; int kept; } kCases[] = {
+      {nullptr, 10}, {"1", 1}, {"99", 99}, {"5", 5}, {" 7 ", 7}, {"07", 7}, {"0", 10},
+      {"100", 10}, {"abc", 10}, {"5abc", 10}, {"-3", 10}, {"0x10", 10}, {"", 10},
+      {"99999999999999999999", 10}, {"\"12\"", 12},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text ? c.text : "<absent>");
+    WritePrivateProfileStringA(kOptionSection, "BackupKeep", c.text, file_.Path().c_str());
+    EXPECT_EQ(c.kept, ReadBackupKeep());
+    SettingsSnapshot snapshot;
+    EXPECT_EQ(c.kept, ReadBackupKeep());
   }
 }
 

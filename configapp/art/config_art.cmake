@@ -23,6 +23,11 @@ set(PW_CONFIG_ART_FILES
   ${PW_CONFIG_ART_OUT}/hand.cur
   ${PW_CONFIG_ART_OUT}/logo.bmp
   ${PW_CONFIG_ART_OUT}/skin.bmp)
+# The logo and the skin drawn again for the larger display scales.
+foreach(percent 125 150 175 200)
+  list(APPEND PW_CONFIG_ART_FILES
+    ${PW_CONFIG_ART_OUT}/logo_${percent}.bmp ${PW_CONFIG_ART_OUT}/skin_${percent}.bmp)
+endforeach()
 
 pw_host_program(${PW_CONFIG_ART_GENERATOR}
   SOURCES ${PW_CONFIG_ART_SOURCES}
@@ -33,7 +38,7 @@ add_custom_command(OUTPUT ${PW_CONFIG_ART_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PW_CONFIG_ART_OUT}
   COMMAND ${PW_CONFIG_ART_GENERATOR} ${PW_CONFIG_ART_OUT}
   DEPENDS ${PW_CONFIG_ART_GENERATOR}
-  COMMENT "Drawing the configuration program's icon, cursor, logo and skin"
+  COMMENT "Drawing the configuration program's icon, cursor, logos and skins"
   VERBATIM)
 
 set(PW_CONFIG_ART_RC ${CMAKE_CURRENT_BINARY_DIR}/config_art.rc)

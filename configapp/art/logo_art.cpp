@@ -142,7 +142,7 @@ bool NameCell(int column, int row) {
   return false;
 }
 
-// The name, white with an ink shadow one pixel down and to the right.
+// The name, white with an ink shadow one pixel down and to the right, at 96 DPI.
 void DrawName(std::vector<Pixel>& pixels) {
   const int left = (kLogoSize - NameWidthInCells() * kCell) / 2;
   Pixel white = {255, 255, 255};
@@ -154,6 +154,43 @@ void DrawName(std::vector<Pixel>& pixels) {
         if (!NameCell((x - left) / kCell, (y - kNameTop) / kCell)) continue;
         pixels[static_cast<size_t>(y + shift) * kLogoSize + x + shift] = pass == 0 ? ink : white;
       }
+    }
+  }
+}
+
+// The same at a larger scale: each pixel takes the share of its area that the cells (and
+// their shadow) cover, so the letters keep even strokes where a cell is no whole number of
+// pixels.
+void DrawNameScaled(std::vector<Pixel>& pixels, int size, double scale) {
+  const int samples = 4;
+  const double left = (kLogoSize - NameWidthInCells() * kCell) / 2;
+  const Rgb white = {255, 255, 255};
+  auto inked = [left](double x, double y) {
+    return x >= left && y >= kNameTop &&
+           NameCell(static_cast<int>((x - left) / kCell), static_cast<int>((y - kNameTop) / kCell));
+  };
+  const int top = static_cast<int>(kNameTop * scale);
+  const int bottom = static_cast<int>((kLastRow + 1) * scale) + 1;
+  for (int y = top; y < bottom && y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      int letter = 0, shadow = 0;
+      for (int sy = 0; sy < samples; ++sy) {
+        for (int sx = 0; sx < samples; ++sx) {
+          double px = (x + (sx + 0.5) / samples) / scale, py = (y + (sy + 0.5) / samples) / scale;
+          if (inked(px, py)) {
+            ++letter;
+          } else if (inked(px - 1, py - 1)) {
+            ++shadow;
+          }
+        }
+      }
+      if (letter == 0 && shadow == 0) continue;
+      Pixel& p = pixels[static_cast<size_t>(y) * size + x];
+      Rgb below = {1.0 * p.r, 1.0 * p.g, 1.0 * p.b};
+      const double all = samples * samples;
+      Rgb c = Mix(below, kInk, shadow / all);
+      c = Mix(c, white, letter / all);
+      p = {Channel(c.r), Channel(c.g), Channel(c.b)};
     }
   }
 }
@@ -172,20 +209,27 @@ Rgba LogoAt(double x, double y) {
 
 }  // namespace
 
-void DrawLogo(std::vector<uint8_t>& indices, std::vector<Pixel>& palette) {
-  Picture picture(kLogoSize, kLogoSize);
-  Render(picture, 6, LogoAt);
+void DrawLogo(std::vector<uint8_t>& indices, std::vector<Pixel>& palette, int dpi) {
+  const int size = ArtScaled(kLogoSize, dpi);
+  // The shapes are laid out at 96 DPI: each pixel samples them at its place in that layout.
+  const double scale = dpi / 96.0;
+  Picture picture(size, size);
+  Render(picture, 6, [scale](double x, double y) { return LogoAt(x / scale, y / scale); });
   std::vector<Pixel> pixels;
-  for (int y = 0; y < kLogoSize; ++y) {
-    for (int x = 0; x < kLogoSize; ++x) {
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
       const Rgba& c = picture.At(x, y);
-      bool drawn = y >= kFirstRow && y <= kLastRow;
+      bool drawn = y >= ArtScaled(kFirstRow, dpi) && y < ArtScaled(kLastRow + 1, dpi);
       pixels.push_back(drawn ? Pixel{Channel(c.r), Channel(c.g), Channel(c.b)}
                              : Pixel{Channel(kBackground.r), Channel(kBackground.g),
                                      Channel(kBackground.b)});
     }
   }
-  DrawName(pixels);
+  if (dpi == 96) {
+    DrawName(pixels);
+  } else {
+    DrawNameScaled(pixels, size, scale);
+  }
   Pixel background = {Channel(kBackground.r), Channel(kBackground.g), Channel(kBackground.b)};
   Palettise(pixels, {background, {255, 255, 255}}, palette, indices);
 }

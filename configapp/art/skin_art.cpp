@@ -18,12 +18,7 @@ struct Box {
 // columns 4 to 632 and rows 4 to 357 of it.
 const Box kDevice = {4, 4, kSkinShownWidth - 3.0, kSkinShownHeight};
 const double kDeviceRadius = 30;
-// Panels the frame and the pages paint over; the skin holds them exactly.
-Box BoxOf(const SkinBox& b) {
-  return {1.0 * b.left, 1.0 * b.top, 1.0 * b.right, 1.0 * b.bottom};
-}
-const Box kNavigationPanel = BoxOf(kSkinNavigationPanel);
-const Box kPagePanel = BoxOf(kSkinPagePanel);
+// Panels the frame and the pages paint over; the skin holds them exactly (FillExactly).
 const Rgb kNavigationBlack = {0, 0, 0};
 const Rgb kPageBlue = {kSkinPageBlueRed, kSkinPageBlueGreen, kSkinPageBlueBlue};
 // The dark glass both panels sit in, and its recess in the bezel.
@@ -164,11 +159,13 @@ Rgba SkinAt(double x, double y) {
   return result;
 }
 
-void FillExactly(std::vector<Pixel>& pixels, const Box& box, const Rgb& colour) {
+// The panel's pixels at `dpi`, where the program puts it: its edges scaled one by one.
+void FillExactly(std::vector<Pixel>& pixels, int width, const SkinBox& box, int dpi,
+                 const Rgb& colour) {
   Pixel p = {Channel(colour.r), Channel(colour.g), Channel(colour.b)};
-  for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
-    for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
-      pixels[static_cast<size_t>(y) * kSkinWidth + x] = p;
+  for (int y = ArtScaled(box.top, dpi); y < ArtScaled(box.bottom, dpi); ++y) {
+    for (int x = ArtScaled(box.left, dpi); x < ArtScaled(box.right, dpi); ++x) {
+      pixels[static_cast<size_t>(y) * width + x] = p;
     }
   }
 }
@@ -194,9 +191,11 @@ Pixel OffWhite(Pixel p) {
 
 }  // namespace
 
-std::vector<Pixel> DrawSkin() {
-  Picture device(kSkinWidth, kSkinHeight);
-  Render(device, 6, SkinAt);
+std::vector<Pixel> DrawSkin(int dpi) {
+  Picture device(ArtScaled(kSkinWidth, dpi), ArtScaled(kSkinHeight, dpi));
+  // The shapes are laid out at 96 DPI: each pixel samples them at its place in that layout.
+  const double scale = dpi / 96.0;
+  Render(device, 6, [scale](double x, double y) { return SkinAt(x / scale, y / scale); });
   std::vector<Pixel> pixels;
   pixels.reserve(device.pixels.size());
   for (const Rgba& c : device.pixels) {
@@ -212,8 +211,8 @@ std::vector<Pixel> DrawSkin() {
     }
     pixels.push_back(p);
   }
-  FillExactly(pixels, kNavigationPanel, kNavigationBlack);
-  FillExactly(pixels, kPagePanel, kPageBlue);
+  FillExactly(pixels, device.width, kSkinNavigationPanel, dpi, kNavigationBlack);
+  FillExactly(pixels, device.width, kSkinPagePanel, dpi, kPageBlue);
   return pixels;
 }
 

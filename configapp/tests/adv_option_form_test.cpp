@@ -74,9 +74,10 @@ TEST_F(AdvancedPage, ControlsAreCreatedInOrderWithTheirLooks) {
       {"BUTTON", kAdvancedViewLogId, "&View Log", 0, BS_FLAT, 200, 140, 80, 22},
       {"BUTTON", kAdvancedPocketMirrorId, "&Configure Chapura PocketMirror XT", 0, BS_FLAT, 10,
        170, 240, 22},
+      {"BUTTON", kAdvancedRestoreId, "Restore Backup...", 0, BS_FLAT, 10, 232, 150, 22},
   };
   std::vector<pagetest::CreatedWindow> made = recorder.ChildrenOf(page_->Handle());
-  ASSERT_EQ(6u, made.size());
+  ASSERT_EQ(7u, made.size());
   for (size_t i = 0; i < made.size(); ++i) {
     SCOPED_TRACE(kMade[i].id);
     EXPECT_EQ(kMade[i].className, made[i].className);
@@ -101,6 +102,7 @@ TEST_F(AdvancedPage, ControlsAreCreatedInOrderWithTheirLooks) {
       {kAdvancedViewLogId, "Button", "&View Log", 0, BS_FLAT, "200,140,280,162"},
       {kAdvancedPocketMirrorId, "Button", "&Configure Chapura PocketMirror XT", 0, BS_FLAT,
        "10,170,250,192"},
+      {kAdvancedRestoreId, "Button", "Restore Backup...", 0, BS_FLAT, "10,232,160,254"},
   };
   HWND child = GetWindow(page_->Handle(), GW_CHILD);
   for (const ControlCase& c : kControls) {

@@ -1,6 +1,6 @@
 // The pictures of the built pwlinkex.exe: the skin (105) with its panels and a clean outline
-// for the cut-out, the logo (104), the hand cursor (103) and the program icon (102); and its
-// accelerator table (101).
+// for the cut-out, the logo (104), both drawn again for the larger display scales, the hand
+// cursor (103) and the program icon (102); and its accelerator table (101).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -226,6 +226,75 @@ TEST_F(ConfigArt, SkinHasNoWhiteInsideTheDeviceAndOneCutOutSpanPerRow) {
     spans += rowSpans;
   }
   EXPECT_EQ(kDeviceBottom - kDeviceTop + 1, spans);
+}
+
+// The skin and the logo drawn for 125, 150, 175 and 200 %: their sizes at that scale, the
+// panels where the scaled layout puts them, pure white round the device and one cut-out
+// span in each of its rows, as at 100 %.
+struct ScaledArt {
+  int dpi, skin, logo;
+};
+const ScaledArt kScaledArt[] = {
+    {120, IDB_SKIN_125, IDB_LOGO_125},
+    {144, IDB_SKIN_150, IDB_LOGO_150},
+    {168, IDB_SKIN_175, IDB_LOGO_175},
+    {192, IDB_SKIN_200, IDB_LOGO_200},
+};
+
+TEST_F(ConfigArt, SkinAndLogoAreDrawnForEachDisplayScale) {
+  for (const ScaledArt& art : kScaledArt) {
+    SCOPED_TRACE("dpi " + std::to_string(art.dpi));
+    auto scaled = [&](int value) { return MulDiv(value, art.dpi, 96); };
+    BitmapData skin = Bitmap(art.skin);
+    ASSERT_TRUE(skin.Valid());
+    ASSERT_EQ(scaled(kSkinWidth), skin.Width());
+    ASSERT_EQ(scaled(kSkinHeight), skin.Height());
+    EXPECT_EQ(24, skin.BitCount());
+    for (const Panel& p : kPanels) {
+      SCOPED_TRACE(p.name);
+      // Right and bottom exclusive, each edge scaled on its own, as the program scales them.
+      const int left = scaled(p.left), top = scaled(p.top);
+      const int right = scaled(p.right + 1), bottom = scaled(p.bottom + 1);
+      const POINT points[] = {{left, top}, {right - 1, top}, {left, bottom - 1},
+                              {right - 1, bottom - 1}, {(left + right) / 2, (top + bottom) / 2}};
+      for (const POINT& at : points) {
+        EXPECT_EQ(p.colour, skin.At(at.x, at.y)) << "at " << at.x << ", " << at.y;
+      }
+      EXPECT_FALSE(p.colour == skin.At(right, (top + bottom) / 2));
+      EXPECT_FALSE(p.colour == skin.At((left + right) / 2, bottom));
+    }
+    const int deviceTop = scaled(kDeviceTop), deviceBottom = scaled(kDeviceBottom + 1) - 1;
+    int wrong = 0;
+    for (int y = 0; y < skin.Height(); ++y) {
+      int spans = 0;
+      for (int x = 0; x < skin.Width();) {
+        if (NearWhite(skin.At(x, y))) {
+          ++x;
+          continue;
+        }
+        // The cut-out's rule: a span runs to the first pure-white pixel.
+        while (x < skin.Width() && !(skin.At(x, y) == kPureWhite)) ++x;
+        ++spans;
+      }
+      const bool deviceRow = y >= deviceTop && y <= deviceBottom;
+      if (spans != (deviceRow ? 1 : 0) && wrong++ < 5) {
+        ADD_FAILURE() << spans << " spans in row " << y;
+      }
+    }
+    EXPECT_EQ(0, wrong);
+    EXPECT_EQ(kPureWhite, skin.At(0, 0));
+    EXPECT_EQ(kPureWhite, skin.At(skin.Width() - 1, skin.Height() - 1));
+
+    BitmapData logo = Bitmap(art.logo);
+    ASSERT_TRUE(logo.Valid());
+    EXPECT_EQ(scaled(160), logo.Width());
+    EXPECT_EQ(scaled(160), logo.Height());
+    EXPECT_EQ(8, logo.BitCount());
+    const Rgb blue = {52, 154, 204};
+    EXPECT_EQ(blue, logo.At(0, 0));
+    EXPECT_EQ(blue, logo.At(logo.Width() - 1, scaled(46) - 1));  // above the drawing
+    EXPECT_EQ(blue, logo.At(0, scaled(124)));                     // below it
+  }
 }
 
 // Relative luminance and contrast as the usual readability guidance computes them.

@@ -165,13 +165,14 @@ TEST(OptionPages, AdvancedPageShowsItsControls) {
   pc.SetSetting("PWWOption", "SyncDisable", "1");
   DriverReport report = OnPage(pc, optionstest::kAdvancedItem, {"controls"});
   std::map<int, Control> controls = Controls(report);
-  ASSERT_EQ(6u, controls.size()) << report.output;
+  ASSERT_EQ(7u, controls.size()) << report.output;
   ExpectControl(controls, 1450, "ComboBox", "140,70,320,");
   ExpectControl(controls, 1451, "Button", "10,105,250,127");
   ExpectControl(controls, 1455, "Button", "10,200,330,222");
   ExpectControl(controls, 1452, "Button", "10,140,190,162");
   ExpectControl(controls, 1453, "Button", "200,140,280,162");
   ExpectControl(controls, 1454, "Button", "10,170,250,192", "0");  // no PocketMirror XT
+  ExpectControl(controls, 1456, "Button", "10,232,160,254");  // with backups off too
   EXPECT_EQ("Palm Outlook Conduit|Chapura PocketMirror|CompanionLink",
             controls[1450].Field("items"));
   EXPECT_EQ("0", controls[1450].Field("selected"));
@@ -192,6 +193,7 @@ TEST(OptionPages, AdvancedPageShowsItsControls) {
   EXPECT_EQ("&Configure Chapura PocketMirror XT", controls[1454].Field("text"));
   EXPECT_TRUE(controls[1453].Style() & BS_FLAT);
   EXPECT_TRUE(controls[1454].Style() & BS_FLAT);
+  EXPECT_EQ("Restore Backup...", controls[1456].Field("text"));
 }
 
 TEST(OptionPages, VendorOutsideTwoAndThreeShowsPalmsAndAPickWritesOneTwoOrThree) {

@@ -27,9 +27,17 @@ target_compile_definitions(config_options_e2e_test PRIVATE
 add_dependencies(config_options_e2e_test pwlinkex pwl_uidriver shell_open_recorder PWAddrEx
   PWDateEx PWTodoEx PWMemoEx)
 
+# The Restore Backup dialog of the advanced page, and the HotSyncs after a restore.
+pw_add_test(config_restore_e2e_test SOURCES restore_e2e_test.cpp options_e2e_support.cpp
+  LIBS pw_config_test_support pw_common TIMEOUT 900)
+target_compile_definitions(config_restore_e2e_test PRIVATE
+  PW_SHELL_OPEN_RECORDER_PATH="$<TARGET_FILE:shell_open_recorder>")
+add_dependencies(config_restore_e2e_test pwlinkex pwl_uidriver shell_open_recorder PWAddrEx
+  PWDateEx PWTodoEx PWMemoEx)
+
 # On a real display: the pictures land in <build>/screenshots/ for a person to look at.
 pw_add_test(config_options_screenshot_test SOURCES options_screenshot_test.cpp
-  options_e2e_support.cpp LIBS pw_config_test_support SCREEN TIMEOUT 300)
+  options_e2e_support.cpp LIBS pw_config_test_support pw_common SCREEN TIMEOUT 300)
 target_compile_definitions(config_options_screenshot_test PRIVATE
   PW_SHELL_OPEN_RECORDER_PATH="$<TARGET_FILE:shell_open_recorder>"
   PW_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")

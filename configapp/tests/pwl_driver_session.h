@@ -15,6 +15,8 @@ struct DriverSession {
   DWORD threadId = 0;                  // the program's user-interface thread
   HWND frame = nullptr;                // null until found
   HWND lastWindow = nullptr;           // the window the last wait-window found
+  HWND dialog = nullptr;               // the dialog the last "dialog" step found: while it is
+                                       // shown, the control steps work on it, not the page
   HCURSOR arrow = nullptr;             // the program's arrow, learned from its frame
   bool realInput = false;              // SetCursorPos + SendInput instead of messages
   unsigned long timeoutMs = 20000;     // for each wait

@@ -27,6 +27,8 @@ const char kDriverUsage[] =
     "Steps:\n"
     "  frame              class, title, style, ex-style, rectangle, desktop size, region\n"
     "  inregion P         whether the frame's window region holds P (yes without a region)\n"
+    "  region-rows        the region's first row, then each row's leftmost and rightmost x\n"
+    "                     (window coordinates; right excluded): \"T l,r l,r ...\"\n"
     "  page               the title (window text) of the page shown\n"
     "  hittest P          the window under P and its WM_NCHITTEST answer\n"
     "  move P | click P | rclick P | release P\n"
@@ -42,8 +44,13 @@ const char kDriverUsage[] =
     "  close              the system's close (WM_SYSCOMMAND SC_CLOSE)\n"
     "  wmclose            WM_CLOSE posted to the frame\n"
     "  messagebox         waits for a dialog of the program, reports caption and text, OK\n"
-    "  answer BUTTON      the same, reporting its buttons, default button and icon, and\n"
-    "                     pressing BUTTON: yes, no, cancel or ok\n"
+    "  answer BUTTON      the same, reporting its buttons, default button and whether it\n"
+    "                     shows an icon, pressing yes, no, ok or cancel\n"
+    "  screenshot-box PATH\n"
+    "                     waits for a message box as those do and saves it as PNG, unanswered\n"
+    "  dialog TITLE       waits for the program's dialog window of that title and reports it;\n"
+    "                     while it is shown, controls, select, check, button and settext work\n"
+    "                     on its controls instead of the page's\n"
     "  run COMMAND        runs another program (a HotSync, a copy) to its end, reports its exit\n"
     "                     code; a ' in COMMAND stands for a double quote\n"
     "  hold PATH MS       opens the file PATH from the driver as a virus scanner does (reading\n"
@@ -61,6 +68,9 @@ const char kDriverUsage[] =
     "  find-colour R,G,B X1,Y1,X2,Y2\n"
     "                     how many pixels of that colour the screen shows in that rectangle\n"
     "                     of the frame's client area (right and bottom excluded)\n"
+    "  colour-extent R,G,B X1,Y1,X2,Y2\n"
+    "                     the smallest rectangle holding every such pixel there: \"L,T,R,B\"\n"
+    "                     (right and bottom excluded), or none\n"
     "  wait-frame         waits for the frame\n"
     "  wait-window NAME   waits for a visible top-level window of the program whose title or\n"
     "                     class is NAME; reports it\n"
@@ -144,10 +154,18 @@ BOOL CALLBACK FindControlById(HWND hwnd, LPARAM parameter) {
   return TRUE;
 }
 
-// A control of the current page, at any depth.
+// What the control steps work on: the dialog while it is shown, else the page.
+HWND ControlScope(const DriverSession& session) {
+  if (session.dialog && IsWindow(session.dialog) && IsWindowVisible(session.dialog)) {
+    return session.dialog;
+  }
+  return CurrentPage(session);
+}
+
+// A control of the current page (or dialog), at any depth.
 HWND FindControl(const DriverSession& session, const std::string& idText, const char* step) {
   long id = 0;
-  HWND page = CurrentPage(session);
+  HWND page = ControlScope(session);
   if (!ParseLong(idText, &id)) return nullptr;
   ControlSearch search = {static_cast<int>(id), nullptr};
   if (page) EnumChildWindows(page, FindControlById, reinterpret_cast<LPARAM>(&search));
@@ -267,6 +285,43 @@ bool StepFrame(DriverSession& session, const Args&, size_t*) {
   return true;
 }
 
+// The outline row by row, from the region's rectangles (y-x banded, as GetRegionData gives).
+bool StepRegionRows(DriverSession& session, const Args&, size_t*) {
+  if (!NeedFrame(session, "region-rows")) return true;
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  std::vector<char> data;
+  if (GetWindowRgn(session.frame, region) != ERROR) {
+    DWORD size = GetRegionData(region, 0, nullptr);
+    data.resize(size);
+    if (!size || !GetRegionData(region, size, reinterpret_cast<RGNDATA*>(data.data()))) {
+      data.clear();
+    }
+  }
+  DeleteObject(region);
+  if (data.empty()) {
+    Say("region-rows: none");
+    return true;
+  }
+  const RGNDATA* rgn = reinterpret_cast<const RGNDATA*>(data.data());
+  const RECT* rects = reinterpret_cast<const RECT*>(rgn->Buffer);
+  const RECT& bound = rgn->rdh.rcBound;
+  std::vector<long> left(bound.bottom - bound.top, bound.right), right(left.size(), bound.left);
+  for (DWORD i = 0; i < rgn->rdh.nCount; ++i) {
+    for (long y = rects[i].top; y < rects[i].bottom; ++y) {
+      long& l = left[y - bound.top];
+      long& r = right[y - bound.top];
+      if (rects[i].left < l) l = rects[i].left;
+      if (rects[i].right > r) r = rects[i].right;
+    }
+  }
+  std::string text = std::to_string(bound.top);
+  for (size_t row = 0; row < left.size(); ++row) {
+    text += " " + std::to_string(left[row]) + "," + std::to_string(right[row]);
+  }
+  Say("region-rows: %s", text.c_str());
+  return true;
+}
+
 bool StepInRegion(DriverSession& session, const Args& args, size_t* index) {
   DriverPoint point;
   if (!ParsePoint(session, args, index, &point)) return false;
@@ -351,27 +406,88 @@ bool StepWmClose(DriverSession& session, const Args&, size_t*) {
 }
 
 bool StepMessageBox(DriverSession& session, const Args&, size_t*) {
-  AnswerMessageBoxOk(session.process, session.processId, nullptr, session.timeoutMs,
+  HWND other = session.dialog && IsWindow(session.dialog) ? session.dialog : nullptr;
+  AnswerMessageBoxOk(session.process, session.processId, other, session.timeoutMs,
                      session.settleMs);
   return true;
 }
 
+// Not the dialog the steps work on: the box it (or the page) opened.
+HWND WaitForMessageBox(const DriverSession& session) {
+  HWND other = session.dialog && IsWindow(session.dialog) ? session.dialog : nullptr;
+  return WaitForDialog(session.process, session.processId, other, session.timeoutMs);
+}
+
+// A message box's button by the name a user reads on it.
+struct AnswerButton {
+  const char* name;
+  int id;
+};
+const AnswerButton kAnswerButtons[] = {
+    {"yes", IDYES}, {"no", IDNO}, {"ok", IDOK}, {"cancel", IDCANCEL}};
+
 bool StepAnswer(DriverSession& session, const Args& args, size_t* index) {
   if (*index >= args.size()) return false;
-  static const struct {
-    const char* name;
-    int id;
-  } kButtons[] = {{"yes", IDYES}, {"no", IDNO}, {"cancel", IDCANCEL}, {"ok", IDOK}};
   const std::string name = args[(*index)++];
-  for (const auto& button : kButtons) {
-    if (name != button.name) continue;
-    AnswerMessageBox(session.process, session.processId, nullptr, session.timeoutMs,
-                     session.settleMs, button.id);
-    Settle(session);
+  const AnswerButton* button = nullptr;
+  for (const AnswerButton& candidate : kAnswerButtons) {
+    if (name == candidate.name) button = &candidate;
+  }
+  if (!button) return false;
+  HWND box = WaitForMessageBox(session);
+  if (!box) {
+    Say("message box: none");
     return true;
   }
-  return false;
+  Sleep(session.settleMs);  // let it finish laying out its text
+  ReportMessageBox(box);
+  ReportMessageBoxButtons(box);
+  HWND control = GetDlgItem(box, button->id);
+  if (!control) {
+    Say("message box answered: no %s button", name.c_str());
+    return true;
+  }
+  PostMessageA(control, BM_CLICK, 0, 0);
+  Say("message box answered: %s", name.c_str());
+  Settle(session);
+  return true;
 }
+
+bool StepScreenshotBox(DriverSession& session, const Args& args, size_t* index) {
+  if (*index >= args.size()) return false;
+  std::string path = args[(*index)++];
+  HWND box = WaitForMessageBox(session);
+  if (!box) {
+    Say("screenshot-box: no message box");
+    return true;
+  }
+  Sleep(kPaintMs);  // drawn by the program's thread
+  RECT area = {};
+  GetWindowRect(box, &area);
+  SaveCapture("screenshot-box", area, path);
+  return true;
+}
+
+bool StepDialog(DriverSession& session, const Args& args, size_t* index) {
+  if (*index >= args.size()) return false;
+  std::string title = args[(*index)++];
+  DWORD start = GetTickCount();
+  for (;;) {
+    HWND found = FindTopLevelWindow(session.processId, "#32770", title.c_str());
+    if (found && IsWindowVisible(found)) {
+      session.dialog = session.lastWindow = found;
+      Sleep(session.settleMs);  // let it fill its controls
+      ReportWindow("dialog", found);
+      return true;
+    }
+    if (WaitForSingleObject(session.process, kPollMs / 5) == WAIT_OBJECT_0 ||
+        GetTickCount() - start >= session.timeoutMs) {
+      Say("dialog: none");
+      return true;
+    }
+  }
+}
+
 
 // The handle is closed by a thread of its own, so the steps after it run meanwhile.
 DWORD WINAPI CloseAfter(void* data) {
@@ -430,7 +546,7 @@ bool StepRun(DriverSession&, const Args& args, size_t* index) {
 }
 
 bool StepControls(DriverSession& session, const Args&, size_t*) {
-  HWND page = CurrentPage(session);
+  HWND page = ControlScope(session);
   if (!page) {
     Say("controls: no page");
     return true;
@@ -598,6 +714,46 @@ bool StepFindColour(DriverSession& session, const Args& args, size_t* index) {
   return true;
 }
 
+bool StepColourExtent(DriverSession& session, const Args& args, size_t* index) {
+  long colour[3] = {};
+  long area[4] = {};
+  if (*index + 1 >= args.size() || !ParseNumbers(args[*index], colour, 3) ||
+      !ParseNumbers(args[*index + 1], area, 4)) {
+    return false;
+  }
+  const std::string label = "colour-extent " + args[*index] + " " + args[*index + 1];
+  *index += 2;
+  if (!NeedFrame(session, "colour-extent")) return true;
+  POINT topLeft = {area[0], area[1]};
+  POINT bottomRight = {area[2], area[3]};
+  ClientToScreen(session.frame, &topLeft);
+  ClientToScreen(session.frame, &bottomRight);
+  RECT screen = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+  Capture capture;
+  if (!CaptureScreen(screen, &capture)) {
+    Say("%s: unreadable", label.c_str());
+    return true;
+  }
+  long left = capture.width, top = capture.height, right = -1, bottom = -1;
+  for (int y = 0; y < capture.height; ++y) {
+    for (int x = 0; x < capture.width; ++x) {
+      const uint8_t* p = &capture.rgb[(static_cast<size_t>(y) * capture.width + x) * 3];
+      if (p[0] != colour[0] || p[1] != colour[1] || p[2] != colour[2]) continue;
+      if (x < left) left = x;
+      if (x > right) right = x;
+      if (y < top) top = y;
+      if (y > bottom) bottom = y;
+    }
+  }
+  if (right < 0) {
+    Say("%s: none", label.c_str());
+  } else {
+    Say("%s: %ld,%ld,%ld,%ld", label.c_str(), area[0] + left, area[1] + top, area[0] + right + 1,
+        area[1] + bottom + 1);
+  }
+  return true;
+}
+
 bool StepWaitFrame(DriverSession& session, const Args&, size_t*) {
   DWORD start = GetTickCount();
   while (!(session.frame = FindFrame(session.processId))) {
@@ -706,6 +862,7 @@ struct Step {
 static const Step kSteps[] = {
     {"frame", StepFrame},
     {"inregion", StepInRegion},
+    {"region-rows", StepRegionRows},
     {"page", StepPage},
     {"hittest", StepHitTest},
     {"move", StepMove},
@@ -721,6 +878,8 @@ static const Step kSteps[] = {
     {"answer", StepAnswer},
     {"hold", StepHold},
     {"run", StepRun},
+    {"dialog", StepDialog},
+    {"screenshot-box", StepScreenshotBox},
     {"controls", StepControls},
     {"select", StepSelect},
     {"check", StepCheck},
@@ -730,6 +889,7 @@ static const Step kSteps[] = {
     {"screenshot-window", StepScreenshotWindow},
     {"pixel", StepPixel},
     {"find-colour", StepFindColour},
+    {"colour-extent", StepColourExtent},
     {"wait-frame", StepWaitFrame},
     {"wait-window", StepWaitWindow},
     {"windows", StepWindows},

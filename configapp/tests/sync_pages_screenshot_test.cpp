@@ -169,7 +169,7 @@ TEST(SyncPagesScreenshot, SyncModeOneTimeQuestionAndThePendingCell) {
   ExpectSaved(report, "sync_mode_once.png");
   EXPECT_EQ(0u, report.Value("screenshot-window").find(Shot("sync_mode_once_question.png")))
       << report.output;
-  EXPECT_NE(std::string::npos, report.output.find("message box answered: Yes")) << report.output;
+  EXPECT_NE(std::string::npos, report.output.find("message box answered: yes")) << report.output;
   EXPECT_GT(atoi(report.Value("find-colour 255,255,0 208,270,575,286").c_str()), 100)
       << report.output;
   EXPECT_EQ("0", report.Value("find-colour 255,255,0 560,270,575,286")) << report.output;

@@ -66,6 +66,16 @@ for f in "$out"/*.exe "$out"/*.dll; do
   count=$((count + 1))
 done
 [ $count -eq 8 ] || fail "$count programs and libraries in the signed release, not 8"
+# A signed program or library differs from the unsigned one in its signature alone.
+for f in "$out"/*.exe "$out"/*.dll; do
+  name=$(basename "$f")
+  [ "$name" != "$(basename "$out"/PairwellEx-*-setup.exe)" ] || continue
+  osslsigncode remove-signature -in "$f" -out "$work/unsigned-$name" >/dev/null 2>&1 ||
+    fail "$name: its signature could not be removed"
+  cmp -s "$work/unsigned-$name" "$build/dist/$name" ||
+    fail "$name without its signature differs from the unsigned $name"
+done
+(cd "$out" && sha256sum --quiet -c SHA256SUMS) || fail "the signed release's SHA256SUMS does not match"
 
 # The uninstaller exists only once the installer has written it: a silent installation
 # under Wine into a folder of this test.

@@ -1,6 +1,7 @@
 // Build-time generator of the setup program's icon 101: a 32 x 32 badge with two arrows
 // chasing each other round a ring (one target, the other target, both in step), written as
-// a 32-bit .ico with the configuration program's picture helpers. Runs on the build machine.
+// a 32-bit .ico with the configuration program's picture helpers, with the same badge at
+// 40, 48, 56 and 64 pixels for the larger display scales. Runs on the build machine.
 //   make_setup_icon OUTPUT.ico
 #include <math.h>
 #include <stdint.h>
@@ -76,19 +77,16 @@ Rgba ColorAt(double x, double y) {
   return art::kNothing;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: make_setup_icon OUTPUT.ico\n");
-    return 2;
-  }
+// The badge drawn `size` pixels square; the shapes are laid out for 32.
+art::IconImage DrawIcon(int size) {
+  const double scale = static_cast<double>(kSize) / size;
+  art::Picture picture(size, size);
   // The shading takes the icon's centre as 0, 0 with y pointing up.
-  art::Picture picture(kSize, kSize);
-  art::Render(picture, kSamples,
-              [](double x, double y) { return ColorAt(x - kSize / 2.0, kSize / 2.0 - y); });
+  art::Render(picture, kSamples, [scale](double x, double y) {
+    return ColorAt(x * scale - kSize / 2.0, kSize / 2.0 - y * scale);
+  });
   art::IconImage image;
-  image.size = kSize;
+  image.size = size;
   image.bitCount = 32;
   for (const Rgba& c : picture.pixels) {
     uint8_t alpha = art::Channel(c.a * 255);
@@ -98,7 +96,21 @@ int main(int argc, char** argv) {
     // The mask marks what is wholly transparent, for systems that ignore the alpha.
     image.transparent.push_back(alpha == 0);
   }
-  if (!art::WriteIcon(argv[1], {image})) {
+  return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    fprintf(stderr, "usage: make_setup_icon OUTPUT.ico\n");
+    return 2;
+  }
+  // 32 pixels at 100 %, then the sizes for 125, 150, 175 and 200 %, for the dialog to load
+  // the one of its display scale.
+  std::vector<art::IconImage> images;
+  for (int size : {32, 40, 48, 56, 64}) images.push_back(DrawIcon(size));
+  if (!art::WriteIcon(argv[1], images)) {
     fprintf(stderr, "make_setup_icon: can't write %s\n", argv[1]);
     return 1;
   }

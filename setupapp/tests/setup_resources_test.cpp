@@ -1,5 +1,6 @@
 // The resources of the built PWxSetup.exe: dialog template 102 control by control, icon 101
-// (32 x 32), the version resource, and a Windows (GUI) program.
+// (32 x 32, and drawn again for the larger display scales), the version resource, and a
+// Windows (GUI) program.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -161,20 +162,25 @@ struct IconGroupEntry {
 };
 #pragma pack(pop)
 
-TEST(SetupResources, Icon101Is32By32) {
+// 32 pixels for 100 % first, then the sizes for 125, 150, 175 and 200 %.
+TEST(SetupResources, Icon101Is32By32AndDrawnForEachDisplayScale) {
   ProgramResources program;
   ASSERT_TRUE(program.Loaded());
   std::string group = program.Find(reinterpret_cast<const char*>(RT_GROUP_ICON), 101);
-  ASSERT_GE(group.size(), 6 + sizeof(IconGroupEntry));
-  uint16_t count = 0;
-  memcpy(&count, group.data() + 4, 2);
-  ASSERT_EQ(1, count);
-  IconGroupEntry entry;
-  memcpy(&entry, group.data() + 6, sizeof(entry));
-  EXPECT_EQ(32, entry.width);
-  EXPECT_EQ(32, entry.height);
-  EXPECT_EQ(32, entry.bitCount);
-  EXPECT_FALSE(program.Find(reinterpret_cast<const char*>(RT_ICON), entry.id).empty());
+  static const int kSizes[] = {32, 40, 48, 56, 64};
+  const size_t count = sizeof(kSizes) / sizeof(kSizes[0]);
+  ASSERT_GE(group.size(), 6 + count * sizeof(IconGroupEntry));
+  uint16_t stored = 0;
+  memcpy(&stored, group.data() + 4, 2);
+  ASSERT_EQ(count, stored);
+  for (size_t i = 0; i < count; ++i) {
+    IconGroupEntry entry;
+    memcpy(&entry, group.data() + 6 + i * sizeof(entry), sizeof(entry));
+    EXPECT_EQ(kSizes[i], entry.width);
+    EXPECT_EQ(kSizes[i], entry.height);
+    EXPECT_EQ(32, entry.bitCount);
+    EXPECT_FALSE(program.Find(reinterpret_cast<const char*>(RT_ICON), entry.id).empty());
+  }
 }
 
 TEST(SetupResources, VersionResourceAndWindowsSubsystem) {

@@ -1,5 +1,6 @@
 // Recording conduit: stands in for every target conduit. Each OpenConduit call appends one
-// journal line saying which file ran, with which sync type, user and host value.
+// journal line saying which file ran, with which sync type, user and host value. A HotSync
+// loads it for each target, so it is built without runtime start-up, as the dispatchers are.
 #include <windows.h>
 
 #include <stdlib.h>
@@ -84,6 +85,11 @@ void Journal(void* host, const void* record) {
 }  // namespace
 
 extern "C" {
+
+// The entry point itself: no runtime to start, nothing held between calls.
+BOOL WINAPI DllMain(HINSTANCE /*instance*/, DWORD /*reason*/, LPVOID /*reserved*/) {
+  return TRUE;
+}
 
 long __cdecl OpenConduit(void* host, void* record) {
   Journal(host, record);

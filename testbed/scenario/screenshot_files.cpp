@@ -19,6 +19,19 @@ void LetWineDrawFrames() {
   RegCloseKey(key);
 }
 
+bool SetDisplayDpi(int dpi) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE,
+                      nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    return false;
+  }
+  DWORD value = static_cast<DWORD>(dpi);
+  LONG status = RegSetValueExA(key, "LogPixels", 0, REG_DWORD,
+                               reinterpret_cast<const BYTE*>(&value), sizeof(value));
+  RegCloseKey(key);
+  return status == ERROR_SUCCESS;
+}
+
 std::string ScreenshotFolder(const std::string& unixFolder) {
   std::string folder = WindowsPathFromUnix(unixFolder);
   CreateDirectoryA(folder.c_str(), nullptr);

@@ -11,6 +11,11 @@ namespace testbed {
 // draws captions and frames itself, as Windows would, and popup menus stay open.
 void LetWineDrawFrames();
 
+// The display scale of the programs started from now on, as the control panel sets it for
+// the user: LogPixels (96 is 100 %, 144 is 150 %, ...) under HKCU\Control Panel\Desktop,
+// which Wine reads at each program's start. False when it can't be written.
+bool SetDisplayDpi(int dpi);
+
 // The subfolder for the running Windows ("win32" or "win64") of the Unix path `unixFolder`,
 // as Wine sees it (Z:\...\win64), created when missing.
 std::string ScreenshotFolder(const std::string& unixFolder);

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include <string>
+#include "text.h"
 
 namespace testbed {
 
@@ -41,23 +41,34 @@ bool InjectedResult(const char* key, const char* function, long* result) {
 
 namespace {
 
-void StoreCount(HKEY handle, const std::string& name, long count) {
+// A registry value's name: at most 255 characters.
+typedef char ValueName[256];
+
+// "F" and a suffix: the name of a value beside the fault F. False when it is too long.
+bool SuffixedName(const char* function, const char* suffix, ValueName name) {
+  return FormatText(name, sizeof(ValueName), "%s%s", function, suffix);
+}
+
+void StoreCount(HKEY handle, const char* name, long count) {
   DWORD value = static_cast<DWORD>(count);
-  RegSetValueExA(handle, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+  RegSetValueExA(handle, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
                  sizeof(value));
 }
 
 // A fault with a window: calls before it still work (".After" counts them down), and
 // only so many calls fail (".Times" counts down; at 0 the function works again).
 bool FaultApplies(HKEY handle, const char* function) {
-  std::string after = std::string(function) + kFaultAfterSuffix;
-  std::string times = std::string(function) + kFaultTimesSuffix;
+  ValueName after, times;
+  if (!SuffixedName(function, kFaultAfterSuffix, after) ||
+      !SuffixedName(function, kFaultTimesSuffix, times)) {
+    return true;
+  }
   long count = 0;
-  if (QueryFault(handle, after.c_str(), &count) && count > 0) {
+  if (QueryFault(handle, after, &count) && count > 0) {
     StoreCount(handle, after, count - 1);
     return false;
   }
-  if (!QueryFault(handle, times.c_str(), &count)) return true;
+  if (!QueryFault(handle, times, &count)) return true;
   if (count <= 0) return false;
   StoreCount(handle, times, count - 1);
   return true;
@@ -81,11 +92,15 @@ bool InjectedResultAfterDelay(const char* key, const char* function, long* resul
 }
 
 bool SetInjectedWindow(const char* key, const char* function, long after, long times) {
-  bool stored = SetInjectedResult(key, (std::string(function) + kFaultAfterSuffix).c_str(), after);
+  ValueName afterName, timesName;
+  if (!SuffixedName(function, kFaultAfterSuffix, afterName) ||
+      !SuffixedName(function, kFaultTimesSuffix, timesName)) {
+    return false;
+  }
+  bool stored = SetInjectedResult(key, afterName, after);
   // No count: every call after the first ones fails.
   if (times < 0) return stored;
-  return stored &&
-         SetInjectedResult(key, (std::string(function) + kFaultTimesSuffix).c_str(), times);
+  return stored && SetInjectedResult(key, timesName, times);
 }
 
 void ReadInjectedResults(const char* key, const char* const functions[], int count, bool found[],

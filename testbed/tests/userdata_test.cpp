@@ -1,5 +1,7 @@
-// Tests of the UserData.dll stand-in: users from users.ini, the size rule, the count fault.
+// Tests of the UserData.dll stand-in: users from users.ini, the size rule, the count fault,
+// and loads without end.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <windows.h>
 
 #include <string>
@@ -14,6 +16,16 @@ using testbed::SimulatedPc;
 template <typename Fn>
 Fn Resolve(HMODULE module, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// Bytes in use in the C runtime's heap, which every library of the process shares.
+long HeapInUse() {
+  _HEAPINFO entry = {};
+  long used = 0;
+  while (_heapwalk(&entry) == _HEAPOK) {
+    if (entry._useflag == _USEDENTRY) used += static_cast<long>(entry._size);
+  }
+  return used;
 }
 
 class UserDataTest : public ::testing::Test {
@@ -99,6 +111,27 @@ TEST_F(UserDataTest, InjectedCountIsReturnedAsIs) {
   EXPECT_EQ(count(), -5);
   pc_.InjectUserCount(0);
   EXPECT_EQ(count(), 0);
+}
+
+// HotSync Manager loads the library at every synchronisation, for months. More cycles than a
+// process has TLS slots (1,088): a library that kept one per load would end the process
+// before the last; one that kept memory per load would show it in the C heap.
+TEST_F(UserDataTest, LoadsAndUnloadsWithoutKeepingAnything) {
+  const int kCycles = 1200;
+  const long kHeapGrowthLimit = 64 * 1024;
+  long heapAfterWarmUp = 0;
+  for (int cycle = 0; cycle < kCycles; ++cycle) {
+    Load();
+    ASSERT_EQ(count(), 2) << "cycle " << cycle;
+    char text[256];
+    long size = sizeof(text);
+    ASSERT_EQ(getName(1001, text, &size), 0) << "cycle " << cycle;
+    ASSERT_STREQ(text, "Demo User");
+    FreeLibrary(module_);
+    module_ = nullptr;
+    if (cycle == 99) heapAfterWarmUp = HeapInUse();
+  }
+  EXPECT_LT(HeapInUse() - heapAfterWarmUp, kHeapGrowthLimit);
 }
 
 }  // namespace

@@ -81,31 +81,11 @@ std::string BoxIcon(HWND box) {
 
 }  // namespace
 
-bool AnswerMessageBox(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs,
-                      unsigned long settleMs, int buttonId) {
-  HWND box = WaitForDialog(process, processId, other, timeoutMs);
-  if (!box) {
-    Say("message box: none");
-    return false;
-  }
-  Sleep(settleMs);
-  ReportMessageBox(box);
+void ReportMessageBoxButtons(HWND box) {
   BoxButtons buttons;
   EnumChildWindows(box, CollectButton, reinterpret_cast<LPARAM>(&buttons));
   Say("message box buttons: %s default=%s icon=%s", buttons.names.c_str(),
       buttons.defaultName.c_str(), BoxIcon(box).c_str());
-  HWND button = GetDlgItem(box, buttonId);
-  if (!button) {
-    Say("message box answered: no button %d", buttonId);
-    return false;
-  }
-  std::string name;
-  for (char c : WindowText(button)) {
-    if (c != '&') name += c;
-  }
-  PostMessageA(button, BM_CLICK, 0, 0);
-  Say("message box answered: %s", name.c_str());
-  return true;
 }
 
 bool FinishProcess(HANDLE process, unsigned long timeoutMs) {

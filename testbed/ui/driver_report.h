@@ -18,11 +18,9 @@ void ReportMessageBox(HWND box);
 // `settleMs`, reports it and presses OK. Reports "message box: none" when none comes.
 void AnswerMessageBoxOk(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs,
                         unsigned long settleMs);
-// The same with the button `buttonId` (IDYES, IDNO, IDCANCEL, IDOK); also reports the box's
-// buttons, its default button and whether it shows an icon ("message box buttons:
-// Yes|No|Cancel default=Yes icon=shown"). False when no box came or it has no such button.
-bool AnswerMessageBox(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs,
-                      unsigned long settleMs, int buttonId);
+// Reports a message box's buttons, its default button and whether it shows an icon:
+// "message box buttons: Yes|No|Cancel default=Yes icon=shown".
+void ReportMessageBoxButtons(HWND box);
 
 // Waits for the process to end and reports its exit code; after `timeoutMs` it reports a
 // timeout, ends the process and returns false.

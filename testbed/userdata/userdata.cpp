@@ -1,11 +1,12 @@
 // UserData.dll stand-in: Palm Desktop's HotSync users, read from users.ini beside the library.
+// HotSync loads it at every synchronisation, so it is built without runtime start-up (as
+// the dispatchers are): whatever a load takes, its unload gives back.
 #include <windows.h>
 
 #include <stdlib.h>
+#include <string.h>
 
-#include <string>
 #include <type_traits>
-#include <vector>
 
 #include "fault_injection.h"
 #include "module.h"
@@ -67,7 +68,7 @@ bool UsersFilePath(char* path, size_t capacity) {
 
 // The users of users.ini, read once and again only when the file changes: HotSync Manager
 // asks for every user's id and name at each synchronisation, and the real library answers
-// from memory.
+// from memory. The table is the library's only allocation; it is given back at unload.
 struct User {
   unsigned long id;
   char name[kUsersTextSize];
@@ -75,15 +76,43 @@ struct User {
 };
 
 struct UsersCache {
-  char file[MAX_PATH] = "";
-  FILETIME written = {};
-  DWORD size = 0;
-  bool loaded = false;
-  short count = 0;
-  std::vector<User> users;
+  char file[MAX_PATH];
+  FILETIME written;
+  DWORD size;
+  bool loaded;
+  short count;
+  User* users;
 };
 
 UsersCache g_cache;
+
+void ReleaseUsers() {
+  free(g_cache.users);
+  g_cache.users = nullptr;
+  g_cache.count = 0;
+}
+
+// One line of text, without its line end: [begin, end).
+struct Span {
+  const char* begin;
+  const char* end;
+};
+
+const char kBlanks[] = " \t\r";
+
+Span Trimmed(Span span) {
+  while (span.begin < span.end && strchr(kBlanks, *span.begin)) ++span.begin;
+  while (span.end > span.begin && strchr(kBlanks, span.end[-1])) --span.end;
+  return span;
+}
+
+// The span's text compared with `name` without case, as the profile functions compare.
+bool SameName(Span span, const char* name) {
+  size_t length = strlen(name);
+  return static_cast<size_t>(span.end - span.begin) == length &&
+         CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, span.begin, static_cast<int>(length),
+                        name, static_cast<int>(length)) == CSTR_EQUAL;
+}
 
 // users.ini's bytes, from one read of the file: a library loaded afresh for a HotSync then
 // costs one file read rather than one profile read per value. Values come out as the
@@ -91,6 +120,11 @@ UsersCache g_cache;
 // writes; a file with a byte-order mark is left to the profile functions.
 class UsersText {
  public:
+  UsersText() = default;
+  UsersText(const UsersText&) = delete;
+  UsersText& operator=(const UsersText&) = delete;
+  ~UsersText() { free(text_); }
+
   bool Load(const char* file) {
     HANDLE handle = CreateFileA(file, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -98,61 +132,56 @@ class UsersText {
     DWORD size = GetFileSize(handle, nullptr);
     bool ok = size != INVALID_FILE_SIZE && size <= kMaxFileSize;
     if (ok) {
-      text_.resize(size);
+      text_ = static_cast<char*>(malloc(size ? size : 1));
       DWORD read = 0;
-      ok = size == 0 || (ReadFile(handle, &text_[0], size, &read, nullptr) && read == size);
+      ok = text_ && (size == 0 || (ReadFile(handle, text_, size, &read, nullptr) && read == size));
+      size_ = ok ? size : 0;
     }
     CloseHandle(handle);
     if (!ok) return false;
-    unsigned char first = text_.empty() ? 0 : static_cast<unsigned char>(text_[0]);
+    unsigned char first = size_ ? static_cast<unsigned char>(text_[0]) : 0;
     return first != 0xEF && first != 0xFE && first != 0xFF;  // UTF-8 or UTF-16 mark
   }
 
   // The first `key` of the first matching `section`, names compared without case, the
   // value trimmed and rid of one pair of enclosing quotes, cut to capacity - 1 bytes.
   void Get(const char* section, const char* key, char* value, size_t capacity) const {
-    std::string found;
+    Span found = {"", ""};
     bool inSection = false;
-    size_t start = 0;
-    while (start < text_.size()) {
-      size_t end = text_.find('\n', start);
-      if (end == std::string::npos) end = text_.size();
-      std::string line = Trimmed(text_.substr(start, end - start));
+    const char* start = text_;
+    const char* const stop = text_ + size_;
+    while (start < stop) {
+      const char* end = static_cast<const char*>(memchr(start, '\n', stop - start));
+      if (!end) end = stop;
+      Span line = Trimmed(Span{start, end});
       start = end + 1;
-      if (line.empty() || line[0] == ';') continue;
-      if (line[0] == '[') {
-        size_t close = line.find(']');
-        std::string name = line.substr(1, close == std::string::npos ? std::string::npos
-                                                                     : close - 1);
+      if (line.begin == line.end || *line.begin == ';') continue;
+      if (*line.begin == '[') {
+        const char* close =
+            static_cast<const char*>(memchr(line.begin, ']', line.end - line.begin));
         if (inSection) break;  // only the first section of that name counts
-        inSection = lstrcmpiA(name.c_str(), section) == 0;
+        inSection = SameName(Span{line.begin + 1, close ? close : line.end}, section);
         continue;
       }
       if (!inSection) continue;
-      size_t equals = line.find('=');
-      std::string name = Trimmed(line.substr(0, equals));
-      if (lstrcmpiA(name.c_str(), key) != 0) continue;
-      if (equals != std::string::npos) found = Trimmed(line.substr(equals + 1));
-      if (found.size() > 1 && (found[0] == '"' || found[0] == '\'') &&
-          found[found.size() - 1] == found[0]) {
-        found = found.substr(1, found.size() - 2);
+      const char* equals = static_cast<const char*>(memchr(line.begin, '=', line.end - line.begin));
+      if (!SameName(Trimmed(Span{line.begin, equals ? equals : line.end}), key)) continue;
+      if (equals) found = Trimmed(Span{equals + 1, line.end});
+      if (found.end - found.begin > 1 && (*found.begin == '"' || *found.begin == '\'') &&
+          found.end[-1] == *found.begin) {
+        ++found.begin;
+        --found.end;
       }
       break;
     }
-    CopyText(value, capacity, found.c_str());
+    CopyTextPrefix(value, capacity, found.begin, static_cast<size_t>(found.end - found.begin));
   }
 
  private:
   enum { kMaxFileSize = 1 << 20 };
 
-  static std::string Trimmed(const std::string& text) {
-    const char* blanks = " \t\r";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-  }
-
-  std::string text_;
+  char* text_ = nullptr;
+  size_t size_ = 0;
 };
 
 // One value of users.ini: from the text read once, or from the profile functions.
@@ -166,14 +195,17 @@ void ReadValue(const UsersText* text, const char* file, const char* section, con
 }
 
 void LoadUsers(const char* file) {
+  ReleaseUsers();
   UsersText whole;
   const UsersText* text = whole.Load(file) ? &whole : nullptr;
   char number[32];
   ReadValue(text, file, testbed::kUsersSection, testbed::kUserCountKey, number, sizeof(number));
   // As GetPrivateProfileInt reads it: leading blanks, a sign, decimal digits; 0 when empty.
-  g_cache.count = static_cast<short>(strtol(number, nullptr, 10));
-  if (g_cache.count < 0) g_cache.count = 0;
-  g_cache.users.assign(static_cast<size_t>(g_cache.count), User{});
+  short count = static_cast<short>(strtol(number, nullptr, 10));
+  if (count <= 0) return;
+  g_cache.users = static_cast<User*>(calloc(static_cast<size_t>(count), sizeof(User)));
+  if (!g_cache.users) return;
+  g_cache.count = count;
   for (long index = 0; index < g_cache.count; ++index) {
     User& user = g_cache.users[index];
     char section[32];
@@ -227,6 +259,13 @@ long GetUserText(unsigned long id, bool directory, char* buffer, long* size) {
 }  // namespace
 
 extern "C" {
+
+// The entry point itself: no runtime to start. A null reserved pointer at detach means
+// FreeLibrary; at the process's end there is nothing to give back.
+BOOL WINAPI DllMain(HINSTANCE /*instance*/, DWORD reason, LPVOID reserved) {
+  if (reason == DLL_PROCESS_DETACH && reserved == nullptr) ReleaseUsers();
+  return TRUE;
+}
 
 short __cdecl UmGetUserCount(void) {
   long r;

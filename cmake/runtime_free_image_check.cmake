@@ -1,13 +1,18 @@
-# Checks each built dispatcher for what would make its load cost more than an empty
-# library's, or would break without start-up code: the linker's map must show no static
-# constructors or destructors, no C initialisers, no thread-local storage, no exit handlers
-# registered with the C runtime, nothing of the exception runtime or the thread library;
-# the image must have no TLS directory and import only from the three system libraries.
-#   cmake -DOBJDUMP=... -DDISPATCHERS="a.dll;b.dll" -P dispatcher_image_check.cmake
+# Checks each built library without runtime start-up (pw_runtime_free_library) for what
+# would make its load cost more than an empty library's, leave something behind at unload,
+# or break without start-up code: the linker's map must show no static constructors or
+# destructors, no C initialisers, no thread-local storage, no exit handlers registered with
+# the C runtime, nothing of the exception runtime or the thread library; the image must have
+# no TLS directory and import only from the allowed system libraries.
+#   cmake -DOBJDUMP=... -DLIBRARIES="a.dll;b.dll" [-DALLOWED_IMPORTS="KERNEL32.dll;..."]
+#         -P runtime_free_image_check.cmake
 # (each a.dll has its link map beside it as a.map)
-set(allowed_imports "ADVAPI32.dll;KERNEL32.dll;msvcrt.dll")
+if(NOT ALLOWED_IMPORTS)
+  set(ALLOWED_IMPORTS "ADVAPI32.dll;KERNEL32.dll;msvcrt.dll")
+endif()
+set(allowed_imports "${ALLOWED_IMPORTS}")
 set(failures "")
-foreach(dll ${DISPATCHERS})
+foreach(dll ${LIBRARIES})
   get_filename_component(name ${dll} NAME_WE)
   get_filename_component(dir ${dll} DIRECTORY)
   set(map ${dir}/${name}.map)
@@ -52,5 +57,5 @@ endforeach()
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()
-list(LENGTH DISPATCHERS count)
-message(STATUS "${count} dispatchers: no start-up code, no TLS, imports ${allowed_imports}")
+list(LENGTH LIBRARIES count)
+message(STATUS "${count} libraries: no start-up code, no TLS, imports ${allowed_imports}")

@@ -1,6 +1,7 @@
-// The dispatcher's allocation functions: straight to the C heap, never throwing. They
+// The allocation functions of a library without runtime start-up (the dispatchers, the
+// testbed's libraries that a HotSync loads): straight to the C heap, never throwing. They
 // replace the C++ runtime's, whose nothrow forms catch an exception internally and so
-// would bring the runtime's unwinder, which nothing in a dispatcher initialises.
+// would bring the runtime's unwinder, which nothing in such a library initialises.
 #include <stdlib.h>
 
 #include <new>

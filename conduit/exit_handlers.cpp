@@ -1,8 +1,0 @@
-// Exit handlers refused: a dispatcher is unloaded long before HotSync Manager's process
-// ends, and without start-up code it has no exit table of its own, so a handler handed to
-// the process's C runtime would later call into an unloaded library. Nothing in the
-// dispatcher registers one; the C runtime's number formatting, linked in for its integer
-// and text conversions, refers to atexit for its floating-point locks, never used here.
-#include <stdlib.h>
-
-extern "C" int __cdecl atexit(void (*)(void)) { return -1; }
