@@ -10,6 +10,7 @@
 #include "pww_config_table.h"
 #include "settings.h"
 #include "sync_mode_note.h"
+#include "sync_mode_texts.h"
 #include "ux_colors.h"
 #include "ux_fonts.h"
 #include "ux_scale.h"
@@ -40,6 +41,18 @@ int FastSecondSide(const PWWConfigTable* grid, const PageHost* host) {
   }
   // Read at each paint: the options page writes the file, not the start-up record.
   return SecondSideFastColumn(modes, dispatcherRows, ReadSyncSequence());
+}
+
+// The line for the grid's pending one-time actions; false when there is none.
+bool OnceLine(const PWWConfigTable* grid, char (&line)[PWWConfigForm::kOnceLineSize]) {
+  if (!grid) return false;
+  bool pending[kConfigCellCount];
+  int32_t types[kConfigCellCount];
+  for (int c = 0; c < kConfigCellCount; ++c) {
+    pending[c] = grid->OncePending(c);
+    types[c] = SyncTypeFromModeIndex(grid->OnceMode(c));
+  }
+  return OnceHintText(pending, types, line, sizeof line);
 }
 
 }  // namespace
@@ -110,6 +123,13 @@ LRESULT PWWConfigForm::OnCommand(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+void PWWConfigForm::OnActivate(int flags) {
+  PWWForm::OnActivate(flags);
+  if (!grid_ || !grid_->Handle()) return;
+  grid_->Load();
+  InvalidateHintBand();
+}
+
 void PWWConfigForm::InvalidateHintBand() {
   RECT band = {};
   BandText(&band);
@@ -123,7 +143,10 @@ const char* PWWConfigForm::BandText(RECT* rect) const {
     rect->top = Scale(kHintTop);
     rect->bottom = Scale(kHintTop + kHintBandHeight);
   }
-  // The note takes the hint's place: a message box would turn every pick into two clicks.
+  // One line in the hint's place: what the next HotSync does only once comes first (it is
+  // about to happen, and goes with that HotSync), then the note on Fast Synchronize, then
+  // the hint. A message box would turn every pick into two clicks.
+  if (OnceLine(grid_, onceLine_)) return onceLine_;
   const int side = FastSecondSide(grid_, host_);
   return side == kNoSecondSideNote ? kHint : SecondSideNoteText(side);
 }

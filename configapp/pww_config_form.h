@@ -21,11 +21,16 @@ class PWWConfigForm : public PWWForm {
   LRESULT OnSize(WPARAM wParam, LPARAM lParam) override;     // places grid and list
   LRESULT OnPaint(HDC hdc) override;
   LRESULT OnCommand(WPARAM wParam, LPARAM lParam) override;  // a user chosen in the list
+  // Shown again: the grid reads the file afresh (a HotSync may have ended a one-time
+  // action since).
+  void OnActivate(int flags) override;
   void OnScaleChanged() override;  // the list's font, the grid's and the list's places
   const char* BandText(RECT* rect) const override;  // the hint, or the note in its place
 
   PWWConfigTable* Grid() const { return grid_; }
   HWND UserList() const { return userList_; }
+
+ enum { kOnceLineSize = 128 };
 
  private:
   // The hint line, which shows the note on Fast Synchronize when the grid's modes call for it.
@@ -34,6 +39,7 @@ class PWWConfigForm : public PWWForm {
   PWWConfigTable* grid_;  // owned; its window lives as long as the page's
   HWND userList_;         // drop-down list, a child window of the page
   PtrList users_;         // the UserEntry records of the list, owned
+  mutable char onceLine_[kOnceLineSize] = {};  // the band's one-time line, made as it is asked for
 };
 
 #endif

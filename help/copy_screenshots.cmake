@@ -1,7 +1,8 @@
 # Copies the screenshots that the help shows from the tests' output into docs/screenshots/.
 #   -DFROM=<build>/screenshots/win64 -DTO=<source>/docs/screenshots
-set(PW_HELP_PICTURES start.png sync_target.png sync_mode.png sync_mode_note.png options.png
-    advanced.png progress.png setup_dialog.png restore_backup.png restore_question.png)
+set(PW_HELP_PICTURES start.png sync_target.png sync_mode.png sync_mode_note.png
+    sync_mode_once.png options.png advanced.png progress.png setup_dialog.png restore_backup.png
+    restore_question.png)
 # Pictures the help shows under a name of their own: the installer's second page is its
 # folder page.
 set(PW_RENAMED_HELP_PICTURES "installer-2.png=install_folder.png")

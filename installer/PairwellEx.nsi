@@ -123,10 +123,12 @@ Function CheckFolderLeave
   Call CheckFolder
 FunctionEnd
 
-; The finish page says so when the setup could not update every application.
+; The finish page says so when the setup could not update every application, and then
+; has "Start Pairwell Ex now" ticked: it asks the user to open the program.
 Function FinishShow
   ${If} $SetupIncomplete == 1
     SendMessage $mui.FinishPage.Text ${WM_SETTEXT} 0 "STR:${SETUP_INCOMPLETE_TEXT}"
+    SendMessage $mui.FinishPage.Run ${BM_SETCHECK} ${BST_CHECKED} 0
   ${EndIf}
 FunctionEnd
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <stdio.h>
+#include <string.h>
 
 namespace {
 
@@ -14,12 +15,26 @@ const DWORD kLockWaitMs = 5000;
 const DWORD kReadRetryMs = 2000;
 const DWORD kReadRetryStepMs = 50;
 
-// "Local\PairwellEx.pwxuser.<hash>": the case-folded full path, hashed (a mutex name may not
-// hold backslashes and has a length limit).
+// "Local\PairwellEx.pwxuser.<hash>": the full path with its folder in its long form,
+// case-folded and hashed (a mutex name may not hold backslashes and has a length limit).
+// The configuration program and a dispatcher form the path each from its own module, and
+// one of them may see the folder under its short (8.3) name.
 void MutexName(const char* path, char (&name)[64]) {
   char full[MAX_PATH * 2];
   DWORD length = GetFullPathNameA(path, sizeof full, full, nullptr);
   const char* text = length > 0 && length < sizeof full ? full : path;
+  char normal[MAX_PATH * 2];
+  const char* slash = strrchr(text, '\\');
+  if (slash && static_cast<size_t>(slash - text) < sizeof normal) {
+    char folder[MAX_PATH * 2];
+    memcpy(folder, text, static_cast<size_t>(slash - text));
+    folder[slash - text] = '\0';
+    DWORD folderLength = GetLongPathNameA(folder, normal, sizeof normal);
+    if (folderLength > 0 && folderLength + strlen(slash) < sizeof normal) {
+      memcpy(normal + folderLength, slash, strlen(slash) + 1);
+      text = normal;
+    }
+  }
   uint32_t hash = 2166136261u;  // FNV-1a
   for (const char* c = text; *c; ++c) {
     char folded = *c >= 'a' && *c <= 'z' ? static_cast<char>(*c - 'a' + 'A') : *c;

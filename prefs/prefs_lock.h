@@ -21,7 +21,9 @@ class PreferencesLock {
   uint32_t Error() const { return error_; }  // the system's code when not held
 
  private:
+#ifdef _WIN32
   void* mutex_ = nullptr;  // owned
+#endif
   bool held_ = false;
   uint32_t error_ = 0;
 };

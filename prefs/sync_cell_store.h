@@ -26,6 +26,19 @@ int32_t OnceReturnMode(int32_t permanentMode, int32_t onceMode);
 bool StoreSyncCell(const char* path, int32_t userId, const char* creator, const char* targetKey,
                    int32_t mode, bool nextHotSyncOnly, unsigned long* systemError);
 
+// Names one cell of a user.
+struct SyncCellKey {
+  const char* creator;
+  const char* targetKey;
+};
+
+// StoreSyncCell, then the `count` cells named by `keys` as the file holds them afterwards,
+// stored or not (read from the stored document itself, not parsed again).
+bool StoreSyncCellAndRead(const char* path, int32_t userId, const char* creator,
+                          const char* targetKey, int32_t mode, bool nextHotSyncOnly,
+                          unsigned long* systemError, const SyncCellKey* keys, SyncCell* cells,
+                          int count);
+
 enum OnceClearResult {
   kOnceCleared,         // the entry now holds its mode for every HotSync in both halves
   kOnceChangedMeanwhile,// the file no longer holds that action: nothing written

@@ -52,6 +52,20 @@ bool AlreadyAsAsked(const RegistrationReading& now, const RegistryEntry& wanted)
          (SameEntry(system, wanted) && !user.present);
 }
 
+// An entry that holds no library (created, then refused its name) is one HotSync cannot
+// load: it goes where its removal works. Whether any was removed.
+bool RemoveEntriesWithoutLibrary(const RegistrationReading& now) {
+  bool removed = false;
+  for (int r = 0; r < kConduitRegistryCount; ++r) {
+    const RegistryEntry& entry = now.entries[r];
+    if (!entry.present || entry.library[0] != '\0') continue;
+    if (RemoveFromRegistry(static_cast<ConduitRegistry>(r), now.creator) == kRemoved) {
+      removed = true;
+    }
+  }
+  return removed;
+}
+
 // The failed change's end: the registration read before put back, or what is left.
 SwitchOutcome PutBack(const RegistrationReading& before, long code) {
   long putBack = PutBackRegistration(before);
@@ -64,6 +78,7 @@ SwitchOutcome PutBack(const RegistrationReading& before, long code) {
   outcome.putBackCode = putBack;
   RegistrationReading now;
   ReadRegistration(before.creator, &now);
+  if (RemoveEntriesWithoutLibrary(now)) ReadRegistration(before.creator, &now);
   CopyText(outcome.left, RegisteredLibrary(now));
   return outcome;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-typedef LRESULT(WINAPI* LresultFromObjectFn)(REFIID, WPARAM, LPUNKNOWN);
+typedef LRESULT(WINAPI* LresultFromObjectFn)(REFIID, WPARAM, IUnknown*);
 typedef HRESULT(WINAPI* AccessibleObjectFromWindowFn)(HWND, DWORD, REFIID, void**);
 
 struct AccessibilityFunctions {

@@ -5,6 +5,7 @@
 #define PW_UX_UX_OLEACC_H
 
 #include <windows.h>
+#include <unknwn.h>
 
 // As LresultFromObject; E_NOTIMPL (the code that lets the window answer as a plain one)
 // when the library or the function is missing.

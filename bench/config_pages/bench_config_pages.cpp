@@ -1,6 +1,8 @@
 // Times the two writes of the configuration program's main pages: one pick on the sync
-// mode page, which stores the bound user's eight pairs in pwxuser.xml (one save per pair
-// against one save for all eight), for files of 1, 100 and 10,000 users; and one Apply on
+// mode page in pwxuser.xml (the bound user's eight pairs with one save per pair and with one
+// save for all eight, and the pick as the page makes it: its own cell on the file read afresh
+// under the writers' lock, the grid's cells read back), for files of 1, 100 and 10,000
+// users; and one Apply on
 // the sync target page that switches all four applications in a simulated PC.
 #include <windows.h>
 
@@ -17,6 +19,7 @@
 #include "pww_switch_table.h"
 #include "pww_wizard_frame.h"
 #include "pwxml_util.h"
+#include "sync_cell_store.h"
 
 namespace {
 
@@ -73,12 +76,26 @@ void BenchStore(const std::string& folder) {
       PWXMLUtil prefs(path.c_str());
       prefs.StoreSyncPairs(picked, entries.data(), static_cast<int>(entries.size()));
     });
+    // A pick as the page makes it: its own cell only, on the file read afresh under the
+    // writers' lock, and the grid's eight cells as the file then holds them.
+    testbed::WriteWholeFile(path, PreferencesText(users));
+    std::vector<double> cell = bench::TimeRuns(runs, [&](int run) {
+      static const int32_t kTypes[] = {0, 3, 2, 6};
+      SyncCellKey keys[8];
+      for (int c = 0; c < 8; ++c) keys[c] = {kCreators[c / 2], kTargets[c % 2]};
+      SyncCell cells[8];
+      StoreSyncCellAndRead(path.c_str(), picked, "PTod", "OutlookDuo", kTypes[run % 4], false,
+                           nullptr, keys, cells, 8);
+    });
     std::string size = std::to_string(testbed::ReadWholeFile(path).size()) + " bytes";
     std::string what = "Store, " + std::to_string(users) + " users (" + size + "), ";
     bench::ReportTimes(what + "eight saves", eight, kLabelWidth, kFigureWidth);
     bench::ReportTimes(what + "one save", one, kLabelWidth, kFigureWidth);
+    bench::ReportTimes(what + "one cell, locked", cell, kLabelWidth, kFigureWidth);
     printf("%-52s %.2f\n", "  one save / eight saves (medians)",
            bench::Median(one) / bench::Median(eight));
+    printf("%-52s %.2f\n", "  one cell, locked / one save (medians)",
+           bench::Median(cell) / bench::Median(one));
   }
 }
 

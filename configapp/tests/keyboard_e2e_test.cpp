@@ -86,7 +86,7 @@ TEST_F(ConfigKeyboard, EveryPageWorksWithTheKeyboardAlone) {
       // Option, then Advanced: every control in reading order, Space on the first box.
       Keys("shift+tab,shift+tab,down,return,tab") + Keys("tab") + Keys("tab") +
       Keys("tab") + Keys("tab") + Keys("down,return,tab") + Keys("tab") + Keys("space") +
-      Keys("tab") + Keys("tab") + Keys("tab") + Keys("tab") + Keys("shift+tab") +
+      Keys("tab") + Keys("tab") + Keys("tab") + Keys("tab") + Keys("tab") + Keys("shift+tab") +
       // Back to the list, on to "Exit".
       Keys("tab") + Steps{"keys", "end,return", "exit"};
   DriverReport report = RunProgram(pc_, {}, steps);
@@ -114,8 +114,10 @@ TEST_F(ConfigKeyboard, EveryPageWorksWithTheKeyboardAlone) {
       "control Button id=1453 item=\"\"",
       // The PocketMirror button is disabled without PocketMirror XT: passed over.
       "control Button id=1455 item=\"\"",
+      // "Restore Backup..." below the backup box, then round to the list and back.
+      "control Button id=1456 item=\"\"",
       "frame item=\"Advanced\"",
-      "control Button id=1455 item=\"\"",
+      "control Button id=1456 item=\"\"",
       "frame item=\"Advanced\"",
   };
   EXPECT_EQ(kFocus, report.Values("focus")) << report.output;

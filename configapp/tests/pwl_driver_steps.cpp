@@ -2,6 +2,7 @@
 // page, controls, pixels, screenshots, message boxes) and what a user does.
 #include "pwl_driver_steps.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -51,12 +52,17 @@ const char kDriverUsage[] =
     "  close              the system's close (WM_SYSCOMMAND SC_CLOSE)\n"
     "  wmclose            WM_CLOSE posted to the frame\n"
     "  messagebox         waits for a dialog of the program, reports caption and text, OK\n"
-    "  answer BUTTON      the same, pressing yes, no, ok or cancel\n"
+    "  answer BUTTON      the same, reporting its buttons, default button and whether it\n"
+    "                     shows an icon, pressing yes, no, ok or cancel\n"
     "  screenshot-box PATH\n"
     "                     waits for a message box as those do and saves it as PNG, unanswered\n"
     "  dialog TITLE       waits for the program's dialog window of that title and reports it;\n"
     "                     while it is shown, controls, select, check, button and settext work\n"
     "                     on its controls instead of the page's\n"
+    "  run COMMAND        runs another program (a HotSync, a copy) to its end, reports its exit\n"
+    "                     code; a ' in COMMAND stands for a double quote\n"
+    "  hold PATH MS       opens the file PATH from the driver as a virus scanner does (reading\n"
+    "                     shared, no delete sharing) and closes it MS milliseconds later\n"
     "  controls           every control of the page: class, id, text, style, ex-style,\n"
     "                     rectangle (page coordinates), enabled, visible, check, items\n"
     "  select ID INDEX    picks item INDEX of combo or list box ID (selection + notification)\n"
@@ -480,6 +486,7 @@ bool StepAnswer(DriverSession& session, const Args& args, size_t* index) {
   }
   Sleep(session.settleMs);  // let it finish laying out its text
   ReportMessageBox(box);
+  ReportMessageBoxButtons(box);
   HWND control = GetDlgItem(box, button->id);
   if (!control) {
     Say("message box answered: no %s button", name.c_str());
@@ -524,6 +531,63 @@ bool StepDialog(DriverSession& session, const Args& args, size_t* index) {
       return true;
     }
   }
+}
+
+
+// The handle is closed by a thread of its own, so the steps after it run meanwhile.
+DWORD WINAPI CloseAfter(void* data) {
+  HANDLE* held = static_cast<HANDLE*>(data);
+  Sleep(static_cast<DWORD>(reinterpret_cast<uintptr_t>(held[1])));
+  CloseHandle(held[0]);
+  Say("hold: closed");
+  delete[] held;
+  return 0;
+}
+
+bool StepHold(DriverSession&, const Args& args, size_t* index) {
+  long ms = 0;
+  if (*index + 1 >= args.size() || !ParseLong(args[*index + 1], &ms) || ms < 0) return false;
+  const std::string path = args[*index];
+  *index += 2;
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    Say("hold: %s cannot be opened, error %lu", path.c_str(), GetLastError());
+    return true;
+  }
+  HANDLE* held = new HANDLE[2]{file, reinterpret_cast<HANDLE>(static_cast<uintptr_t>(ms))};
+  HANDLE thread = CreateThread(nullptr, 0, CloseAfter, held, 0, nullptr);
+  if (thread) {
+    CloseHandle(thread);
+  } else {
+    CloseHandle(file);
+    delete[] held;
+  }
+  Say("hold: %s for %ld ms", path.c_str(), ms);
+  return true;
+}
+
+bool StepRun(DriverSession&, const Args& args, size_t* index) {
+  if (*index >= args.size()) return false;
+  std::string line = args[(*index)++];
+  for (char& c : line) {
+    if (c == '\'') c = '"';  // a quote inside one argument would not survive its command line
+  }
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                      nullptr, &startup, &process)) {
+    Say("run: failed, error %lu", GetLastError());
+    return true;
+  }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  Say("run: exit code %lu", code);
+  return true;
 }
 
 bool StepControls(DriverSession& session, const Args&, size_t*) {
@@ -861,6 +925,8 @@ static const Step kSteps[] = {
     {"wmclose", StepWmClose},
     {"messagebox", StepMessageBox},
     {"answer", StepAnswer},
+    {"hold", StepHold},
+    {"run", StepRun},
     {"dialog", StepDialog},
     {"screenshot-box", StepScreenshotBox},
     {"controls", StepControls},

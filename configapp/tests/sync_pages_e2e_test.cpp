@@ -412,7 +412,8 @@ std::string PreferencesPath(const SimulatedPc& pc) {
   return pc.InstallDir() + "\\" + kPreferencesFileName;
 }
 
-// The pair stored for a cell, "absent" when the file has no entry for it.
+// The pair stored for a cell, "absent" when the file has no entry for it; " once" follows
+// a pending one-time action.
 std::string Stored(const SimulatedPc& pc, long user, int cell) {
   PWXMLUtil prefs(PreferencesPath(pc).c_str());
   const char* creator = kCreators[cell / 2];
@@ -420,7 +421,10 @@ std::string Stored(const SimulatedPc& pc, long user, int cell) {
   if (!prefs.FindSyncElement(user, creator, target, false)) return "absent";
   SyncPair pair = {};
   prefs.GetSyncPair(user, creator, target, &pair);
-  return std::to_string(pair.temporary) + "," + std::to_string(pair.permanent);
+  SyncCell once = {};
+  prefs.GetSyncCell(user, creator, target, &once);
+  return std::to_string(pair.temporary) + "," + std::to_string(pair.permanent) +
+         (once.oncePending ? " once" : "");
 }
 
 std::vector<std::string> StoredCells(const SimulatedPc& pc, long user) {
@@ -452,10 +456,10 @@ const char kUsersFile[] =
     "\t</alluser>\r\n"
     "</root>\r\n";
 
-// Users in UserData's order, the first selected; a pick rewrites all eight entries of the
-// bound user (pairs equal, (1, 1) absent) and leaves the others; a change of user loads
+// Users in UserData's order, the first selected; a pick stores its own cell only (pairs
+// equal, (1, 1) absent) and leaves every other entry as it was; a change of user loads
 // that user's values. The HotSync runs each target with the modes picked.
-TEST(SyncModePage, PicksStoreTheBoundUsersEightCells) {
+TEST(SyncModePage, PicksStoreTheirOwnCellOnly) {
   SimulatedPc pc("Config.SyncMode.Users");
   PreparePc(pc, {{1001, "Alice"}, {1002, "Bob"}, {1003, "Carol"}}, true);
   ASSERT_TRUE(testbed::WriteWholeFile(PreferencesPath(pc), kUsersFile));
@@ -464,15 +468,16 @@ TEST(SyncModePage, PicksStoreTheBoundUsersEightCells) {
   DriverReport report = RunProgram(
       pc, {},
       kOpenSyncMode + Steps{"controls", "select", "1302", "1"} + PickMode(5, kPcToHandheld) +
-          Steps{"select", "1302", "0"} + PickMode(1, kHandheldToPc) + kClose);
+          Steps{"answer", "no", "select", "1302", "0"} + PickMode(1, kHandheldToPc) +
+          Steps{"answer", "no"} + kClose);
   ExpectEnded(report);
   EXPECT_EQ("\"Configure User Settings:\"", report.Value("page").substr(0, 26));
   EXPECT_NE(std::string::npos, report.output.find("id=1302")) << report.output;
   EXPECT_NE(std::string::npos, report.output.find("selected=0 items=Alice|Bob|Carol"))
       << report.output;
 
-  // Bob: the loaded values, his Outlook Tasks picked; temporary halves now equal.
-  EXPECT_EQ((std::vector<std::string>{"6,6", "absent", "absent", "absent", "absent", "3,3",
+  // Bob: his Outlook Tasks picked; his other entries as the file had them.
+  EXPECT_EQ((std::vector<std::string>{"1,6", "absent", "absent", "0,1", "absent", "3,3",
                                       "absent", "2,2"}),
             StoredCells(pc, 1002));
   // Alice: her Palm Desktop Tasks kept from the file, her Outlook Contacts picked.
@@ -567,6 +572,145 @@ TEST(SyncModePage, UserLibraryWithoutFunctions) {
   EXPECT_EQ((std::vector<std::string>{"open", "closed", "open", "closed"}),
             report.Values("menu"))
       << report.output;
+}
+
+// --- one-time actions and stores on the file as it is -----------------------------------------
+
+std::string HotSyncCommand(const SimulatedPc& pc, const std::string& user) {
+  return "'" + pc.PalmDir() + "\\HotSync.exe' '" + user + "' PTod";
+}
+
+// The question before "PC to Handheld" and each of its answers, with the file after each:
+// Cancel stores nothing, No stores it for every HotSync, Yes for the next one only (back to
+// what every HotSync runs then). The one-time action runs once.
+TEST(SyncModePage, TheOneTimeQuestionAndItsThreeAnswers) {
+  SimulatedPc pc("Config.SyncMode.Once");
+  PreparePc(pc, {{1001, "Alice"}}, true);
+
+  DriverReport cancel = RunProgram(
+      pc, {}, kOpenSyncMode + PickMode(5, kPcToHandheld) + Steps{"answer", "cancel"} + kClose);
+  ExpectEnded(cancel);
+  EXPECT_NE(std::string::npos,
+            cancel.output.find(
+                "message box: caption=\"Pairwell Ex\" text=\"PC to Handheld replaces the Tasks "
+                "entries on the handheld with Outlook's at the next HotSync.\\n\\nUse it for "
+                "the next HotSync only, then go back to Full Synchronize?"))
+      << cancel.output;
+  EXPECT_NE(std::string::npos,
+            cancel.output.find("message box buttons: Yes|No|Cancel default=Yes icon=shown"))
+      << cancel.output;
+  EXPECT_FALSE(testbed::FileExists(PreferencesPath(pc)));
+
+  DriverReport no = RunProgram(
+      pc, {}, kOpenSyncMode + PickMode(5, kPcToHandheld) + Steps{"answer", "no"} + kClose);
+  ExpectEnded(no);
+  EXPECT_EQ("3,3", Stored(pc, 1001, 5));
+
+  DriverReport yes = RunProgram(
+      pc, {}, kOpenSyncMode + PickMode(2, kHandheldToPc) + Steps{"answer", "yes"} + kClose);
+  ExpectEnded(yes);
+  EXPECT_NE(std::string::npos,
+            yes.output.find("text=\"Handheld to PC replaces Palm Desktop's Calendar entries "
+                            "with the handheld's at the next HotSync.\\n\\nUse it for the next "
+                            "HotSync only, then go back to Full Synchronize?"))
+      << yes.output;
+  EXPECT_EQ("2,1 once", Stored(pc, 1001, 2));
+  EXPECT_EQ("3,3", Stored(pc, 1001, 5));
+
+  ASSERT_EQ(0, pc.RunHotSync("Alice"));
+  EXPECT_EQ("sync=2", SyncOf(pc, "SgCalendarCn.dll", "Alice"));
+  EXPECT_EQ("sync=3", SyncOf(pc, "ocpTasksCn.dll", "Alice"));
+  EXPECT_EQ("absent", Stored(pc, 1001, 2));
+  pc.ClearJournal();
+  ASSERT_EQ(0, pc.RunHotSync("Alice"));
+  EXPECT_EQ("sync=1", SyncOf(pc, "SgCalendarCn.dll", "Alice"));
+}
+
+// A HotSync between two picks ends the action; the next pick, on another cell, does not
+// bring it back, and a change another program made while the page was open stays.
+TEST(SyncModePage, PicksKeepWhatAHotSyncOrAnotherProgramStoredMeanwhile) {
+  SimulatedPc pc("Config.SyncMode.Meanwhile");
+  PreparePc(pc, {{1001, "Alice"}}, true);
+  const std::string changed = pc.Root() + "\\changed.xml";
+  ASSERT_TRUE(testbed::WriteWholeFile(
+      changed, "\r\n<root>\r\n\t<alluser>\r\n\t\t<user id=\"1001\">"
+               "\r\n\t\t\t<sync creator=\"PMem\" product=\"PalmDesktopDuo\">"
+               "\r\n\t\t\t\t<temp>DoNothing</temp>\r\n\t\t\t\t<perm>DoNothing</perm>"
+               "\r\n\t\t\t</sync>\r\n\t\t</user>\r\n\t</alluser>\r\n</root>"));
+
+  DriverReport report = RunProgram(
+      pc, {},
+      kOpenSyncMode + PickMode(5, kPcToHandheld) +
+          Steps{"answer", "yes", "run", HotSyncCommand(pc, "Alice")} + PickMode(0, kFast) +
+          Steps{"run", "cmd /c copy /y '" + changed + "' '" + PreferencesPath(pc) + "'"} +
+          PickMode(3, kDoNothing) + kClose);
+  ExpectEnded(report);
+  EXPECT_EQ("sync=3", SyncOf(pc, "ocpTasksCn.dll", "Alice")) << report.output;
+  // The copy replaced the file with its one entry; the pick after it kept that entry.
+  EXPECT_EQ((std::vector<std::string>{"absent", "absent", "absent", "6,6", "absent", "absent",
+                                      "6,6", "absent"}),
+            StoredCells(pc, 1001))
+      << report.output;
+
+  // Without the copy: the HotSync's update and the pick after it both stay.
+  DriverReport again = RunProgram(
+      pc, {},
+      kOpenSyncMode + PickMode(5, kPcToHandheld) +
+          Steps{"answer", "yes", "run", HotSyncCommand(pc, "Alice")} + PickMode(0, kFast) +
+          kClose);
+  ExpectEnded(again);
+  EXPECT_EQ((std::vector<std::string>{"0,0", "absent", "absent", "6,6", "absent", "absent",
+                                      "6,6", "absent"}),
+            StoredCells(pc, 1001))
+      << again.output;
+}
+
+// A store that fails is shown with the system's words and what the cell keeps; a file held
+// open for half a second is waited for, one held for five seconds is not.
+TEST(SyncModePage, FailedStoresAreShownAndBriefHoldsWaitedFor) {
+  SimulatedPc pc("Config.SyncMode.Failed");
+  PreparePc(pc, {{1001, "Alice"}}, true);
+  ASSERT_TRUE(testbed::WriteWholeFile(
+      PreferencesPath(pc), "\r\n<root>\r\n\t<alluser>\r\n\t\t<user id=\"1001\">"
+                           "\r\n\t\t\t<sync creator=\"PTod\" product=\"PalmDesktopDuo\">"
+                           "\r\n\t\t\t\t<temp>HHToPC</temp>\r\n\t\t\t\t<perm>HHToPC</perm>"
+                           "\r\n\t\t\t</sync>\r\n\t\t</user>\r\n\t</alluser>\r\n</root>"));
+  const std::string before = testbed::ReadWholeFile(PreferencesPath(pc));
+
+  SetFileAttributesA(PreferencesPath(pc).c_str(), FILE_ATTRIBUTE_READONLY);
+  DriverReport readOnly =
+      RunProgram(pc, {}, kOpenSyncMode + PickMode(4, kFast) + Steps{"answer", "ok"} + kClose);
+  SetFileAttributesA(PreferencesPath(pc).c_str(), FILE_ATTRIBUTE_NORMAL);
+  ExpectEnded(readOnly);
+  EXPECT_NE(std::string::npos,
+            readOnly.output.find("caption=\"Pairwell Ex\" text=\"The sync mode could not be "
+                                 "saved: "))
+      << readOnly.output;
+  EXPECT_NE(std::string::npos,
+            readOnly.output.find(" Tasks on Palm Desktop keeps Handheld to PC.\""))
+      << readOnly.output;
+  EXPECT_NE(std::string::npos, readOnly.output.find("buttons: OK default=OK icon=shown"))
+      << readOnly.output;
+  EXPECT_EQ(before, testbed::ReadWholeFile(PreferencesPath(pc)));
+
+  DriverReport brief = RunProgram(
+      pc, {},
+      kOpenSyncMode + Steps{"hold", PreferencesPath(pc), "500"} + PickMode(4, kFast) +
+          Steps{"sleep", "300", "windows"} + kClose);
+  ExpectEnded(brief);
+  EXPECT_EQ("0,0", Stored(pc, 1001, 4)) << brief.output;
+  EXPECT_EQ(std::string::npos, brief.output.find("could not be saved")) << brief.output;
+
+  const std::string fast = testbed::ReadWholeFile(PreferencesPath(pc));
+  DriverReport held = RunProgram(
+      pc, {},
+      kOpenSyncMode + Steps{"hold", PreferencesPath(pc), "5000"} + PickMode(4, kDoNothing) +
+          Steps{"answer", "ok"} + kClose);
+  ExpectEnded(held);
+  EXPECT_NE(std::string::npos,
+            held.output.find(" Tasks on Palm Desktop keeps Fast Synchronize.\""))
+      << held.output;
+  EXPECT_EQ(fast, testbed::ReadWholeFile(PreferencesPath(pc)));
 }
 
 }  // namespace

@@ -152,4 +152,28 @@ TEST(SyncPagesScreenshot, SyncModeNoteOnFastForTheSideThatRunsSecond) {
   EXPECT_EQ("0", report.Value("exit code")) << report.output;
 }
 
+// A one-time action as a user sets it: "PC to Handheld" on Outlook's Tasks asks first (the
+// question photographed on its own), Yes; the cell then says "(once)" and the hint line what
+// the next HotSync does, whole: nothing yellow in the page's last 15 pixels.
+TEST(SyncPagesScreenshot, SyncModeOneTimeQuestionAndThePendingCell) {
+  testbed::SimulatedPc pc("Config.Screenshot.SyncModeOnce");
+  PreparePc(pc);
+  std::vector<std::string> steps = {
+      "click", "97,126", "sleep", "300", "release", "page:310,155", "menu", "down,down,down,return",
+      "wait-window", "#32770", "sleep", "500",
+      "screenshot-window", Shot("sync_mode_once_question.png"), "answer", "yes",
+      "move", "page:60,125", "sleep", "500", "screenshot", Shot("sync_mode_once.png"),
+      "find-colour", "255,255,0", "208,270,575,286", "find-colour", "255,255,0",
+      "560,270,575,286", "key", "escape"};
+  DriverReport report = configtest::RunProgram(pc, {}, steps);
+  ExpectSaved(report, "sync_mode_once.png");
+  EXPECT_EQ(0u, report.Value("screenshot-window").find(Shot("sync_mode_once_question.png")))
+      << report.output;
+  EXPECT_NE(std::string::npos, report.output.find("message box answered: yes")) << report.output;
+  EXPECT_GT(atoi(report.Value("find-colour 255,255,0 208,270,575,286").c_str()), 100)
+      << report.output;
+  EXPECT_EQ("0", report.Value("find-colour 255,255,0 560,270,575,286")) << report.output;
+  EXPECT_EQ("0", report.Value("exit code")) << report.output;
+}
+
 }  // namespace

@@ -3,11 +3,13 @@
 // dialog that the installer runs picks a sync target and presses OK. Prints one
 // "key: value" line per observation.
 //   pwx_installdriver <program> [arguments...] [--target N] [--answer yes|no|ok|cancel|retry]
-//                     [--screenshots PREFIX] [--stop-at TEXT] [--check TEXT] [--timeout MS]
+//                     [--screenshots PREFIX] [--stop-at TEXT] [--check TEXT]
+//                     [--uncheck TEXT] [--timeout MS]
 // --screenshots saves PREFIX-<n>.png of each wizard page before its button is pressed, and
 // PREFIX-setup.png of the setup dialog. --stop-at presses Cancel on the first page whose
 // default button reads TEXT (after its screenshot), to look at a page without going on.
-// --check ticks the check box labelled TEXT on the page that has it, as a user would.
+// --check ticks the check box labelled TEXT on the page that has it, as a user would;
+// --uncheck clears it. Every page's check boxes are reported with their state first.
 #include <windows.h>
 
 #include <stdio.h>
@@ -42,6 +44,7 @@ struct Options {
   std::string screenshots;
   std::string stopAt;
   std::string check;
+  std::string uncheck;
   unsigned long timeoutMs = 120000;
 };
 
@@ -59,6 +62,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
       options->stopAt = argv[++i];
     } else if (a == "--check" && hasValue) {
       options->check = argv[++i];
+    } else if (a == "--uncheck" && hasValue) {
+      options->uncheck = argv[++i];
     } else if (a == "--timeout" && hasValue) {
       options->timeoutMs = strtoul(argv[++i], nullptr, 10);
     } else if (options->program.empty()) {
@@ -105,6 +110,18 @@ void ReportPageTexts(int number, HWND page) {
       }
     }
     if (!text.empty()) Say("page %d text: \"%s\"", number, text.c_str());
+  }
+  for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char className[32] = "";
+    GetClassNameA(child, className, sizeof className);
+    LONG type = GetWindowLongA(child, GWL_STYLE) & 0x0F;
+    if (lstrcmpiA(className, "Button") != 0 || !IsWindowVisible(child) ||
+        (type != BS_CHECKBOX && type != BS_AUTOCHECKBOX)) {
+      continue;
+    }
+    ButtonState state = ReadButton(child);
+    Say("page %d check: \"%s\" %s", number, state.text.c_str(),
+        state.checked ? "ticked" : "unticked");
   }
 }
 
@@ -238,6 +255,13 @@ class Driver {
     if (!options_.screenshots.empty()) {
       Screenshot(wizard, options_.screenshots + "-" + std::to_string(pages_) + ".png");
     }
+    // After the picture: it shows the page as the installer built it.
+    HWND clear = options_.uncheck.empty() ? nullptr : FindCheckBox(page, options_.uncheck);
+    if (clear && ReadButton(clear).checked) {
+      SendMessageA(clear, BM_CLICK, 0, 0);
+      Say("check: \"%s\" %s", options_.uncheck.c_str(),
+          ReadButton(clear).checked ? "ticked" : "unticked");
+    }
     if (!options_.stopAt.empty() && button == options_.stopAt) {
       PostMessageA(GetDlgItem(wizard, IDCANCEL), BM_CLICK, 0, 0);
       Say("press: Cancel");
@@ -267,7 +291,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, &options)) {
     fprintf(stderr, "usage: pwx_installdriver <program> [arguments...] [--target N] "
-                    "[--answer A] [--screenshots PREFIX] [--stop-at TEXT] [--check TEXT] "
+                    "[--answer A] [--screenshots PREFIX] [--stop-at TEXT] [--check TEXT] [--uncheck TEXT] "
                     "[--timeout MS]\n");
     return kExitUsage;
   }

@@ -161,7 +161,9 @@ TEST_F(Installer, DrivenInstallWhoseSetupCannotSwitchSaysSoOnTheFinishPageAndExi
     pc.InjectCondMgrFault(function, -1);
   }
 
-  const std::string report = installtest::InstallAsUser(pc);
+  // Ticked by the installer, then cleared as a user may: the program would start and
+  // change the registrations this test compares.
+  const std::string report = installtest::InstallAsUser(pc, {"--uncheck", "Start Pairwell Ex now"});
   const size_t setupOk = report.find("setup press: OK");
   const size_t warning = report.find(
       "message box: caption=\"Pairwell Ex Setup\" text=\"Some HotSync settings could not be "
@@ -186,6 +188,9 @@ TEST_F(Installer, DrivenInstallWhoseSetupCannotSwitchSaysSoOnTheFinishPageAndExi
                             "all be updated. Open Pairwell Ex to review them.\""))
       << report;
   EXPECT_EQ(std::string::npos, finishPage.find("has been installed")) << report;
+  // It asks the user to open the program: starting it is ticked.
+  EXPECT_NE(std::string::npos, finishPage.find("check: \"Start Pairwell Ex now\" ticked"))
+      << report;
   const size_t exit = report.find("exit code: ");
   ASSERT_NE(std::string::npos, exit) << report;
   EXPECT_EQ("2", report.substr(exit + 11, report.find_first_of("\r\n", exit) - exit - 11))

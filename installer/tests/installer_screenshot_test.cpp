@@ -57,7 +57,8 @@ TEST(InstallerScreenshots, FinishPageOfAnIncompleteSetup) {
   std::string shot = testbed::FreshScreenshot(dir, "installer-setup-incomplete.png");
 
   // Every page is shot on the way (the same as installer-<n>.png); only the finish page is kept.
-  std::string report = installtest::InstallAsUser(pc, {"--screenshots", pc.Root() + "\\page"});
+  std::string report = installtest::InstallAsUser(
+      pc, {"--screenshots", pc.Root() + "\\page", "--uncheck", "Start Pairwell Ex now"});
   size_t finish = report.find("button=\"&Finish\"");
   ASSERT_NE(std::string::npos, finish) << report;
   size_t line = report.find("screenshot: ", finish);

@@ -250,6 +250,12 @@ const Case kCases[] = {
      "Tasks: HotSync's conduit registry refused the change to the Palm Desktop conduit "
      "(code -1), and the previous conduit could not be put back (code -1); Tasks is now "
      "registered to C:\\Elsewhere\\OtherTasks.dll."},
+    // The name refused for good: the entry the put-back created holds no library and goes.
+    {"name_refused_always", false, {{"CmSetCreatorName", kAlways}}, kStatusInstalled,
+     kSwitchFailedNotPutBack, -1,
+     "Tasks: HotSync's conduit registry refused the change to the Palm Desktop conduit "
+     "(code -1), and the previous conduit could not be put back (code -1); nothing is "
+     "registered for Tasks now."},
     {"reading_refused", false, {{"CmGetCreatorTitle", kOnce}}, kStatusInstalled,
      kSwitchUnreadable, -1, "Tasks: its registration could not be read (code -1)"},
 };
@@ -318,6 +324,11 @@ TEST_P(ConduitSwitch, EndsWholeOrAsItWas) {
   }
   if (c.outcome == kSwitchNotInstalled || c.outcome == kSwitchUnreadable) {
     EXPECT_TRUE(recorder_.changes.empty());
+  }
+  // Whatever is left, no registry holds an entry without a library.
+  for (int r = 0; r < 2; ++r) {
+    auto entry = recorder_.registry[r].find("PTod");
+    if (entry != recorder_.registry[r].end()) EXPECT_NE("", entry->second.library) << r;
   }
 }
 

@@ -177,6 +177,36 @@ TEST(SetupFaults, APutBackThatFailsNamesWhatIsLeft) {
   EXPECT_EQ("2", report.Value("exit code")) << report.output;
 }
 
+// HotSync's registries refuse every name: each entry the switch and its put-back create holds
+// no library, and is removed again, so that the warning's "nothing is registered" is true
+// and HotSync holds no entry it cannot load.
+TEST(SetupFaults, ANameSetterThatRefusesEveryWriteLeavesNoEntryWithoutALibrary) {
+  SimulatedPc pc("SetupFaults.NoName");
+  pc.InstallPalmDesktop("4.1.4");
+  pc.AddUser(1001, kUser);
+  pc.InstallProduct();
+  for (const Registration& r : Previous(pc)) pc.Register(r);
+  pc.InjectCondMgrFault("CmSetCreatorName", -1);
+  pc.InjectCondMgrFault("CmSetSystemCreatorName", -1);
+
+  DriverReport report = RunSetup(pc, {"--target", "2", "--ok"});
+  const std::string text = report.Value("message box");
+  for (int a = 0; a < 4; ++a) {
+    EXPECT_NE(std::string::npos,
+              text.find(std::string("; nothing is registered for ") + kNames[a] + " now."))
+        << text;
+  }
+  EXPECT_EQ("2", report.Value("exit code")) << report.output;
+  ClearFaults();
+  for (bool system : {false, true}) {
+    for (const Registration& r : pc.Registrations(system)) {
+      EXPECT_NE("", r.library) << r.creator << (system ? " in the system registry" : "");
+    }
+  }
+  pc.ClearJournal();
+  EXPECT_EQ(0, pc.RunHotSync(kUser));
+}
+
 TEST(SetupFaults, WithoutFaultsTheSuccessMessageAndExitCodeZero) {
   SimulatedPc pc("SetupFaults.None");
   pc.InstallPalmDesktop("4.1.4");

@@ -300,8 +300,10 @@ bool SetOutlookFirstAsUser(testbed::SimulatedPc& pc) {
 
 // The configuration program's two main pages, driven from outside as a user would: on "Sync
 // Mode" Notes goes to Palm Desktop only ("Save Now!"); on "User Settings" the demo user's
-// Tasks get "PC to Handheld" on the Outlook side (stored in pwxuser.xml at once); then a
-// HotSync. The driver comes from PW_DEMO_CONFIG_DRIVER; without it the step is left out.
+// Tasks get "PC to Handheld" on the Outlook side for the next HotSync only (the question
+// answered Yes; stored in pwxuser.xml at once); then two HotSyncs, the first running it and
+// the second back to Full Synchronize. The driver comes from PW_DEMO_CONFIG_DRIVER; without
+// it the step is left out.
 bool RunSyncPagesAsUser(testbed::SimulatedPc& pc) {
   const char* driver = getenv("PW_DEMO_CONFIG_DRIVER");
   if (!driver || !*driver) return true;
@@ -312,6 +314,7 @@ bool RunSyncPagesAsUser(testbed::SimulatedPc& pc) {
       "click", "page:160,230",                                    // "Save Now!"
       "click", "97,126", "page",                                  // "User Settings"
       "release", "page:310,155", "menu", "down,down,down,return",  // Tasks, Outlook side
+      "answer", "yes",                                            // the next HotSync only
       "key", "escape"};
   std::string line =
       "\"" + WindowsPathFromUnix(driver) + "\" \"" + pc.InstallDir() + "\\pwlinkex.exe\" --";
@@ -320,13 +323,20 @@ bool RunSyncPagesAsUser(testbed::SimulatedPc& pc) {
   int code = pc.Run(line, &output);
   fputs(output.c_str(), stdout);
   if (code != 0) return false;
-  Heading("pwxuser.xml");
-  std::string prefs = pc.InstallDir() + "\\pwxuser.xml";
-  fputs(testbed::FileExists(prefs) ? testbed::ReadWholeFile(prefs).c_str() : "(none)", stdout);
-  printf("\n");
+  const std::string prefs = pc.InstallDir() + "\\pwxuser.xml";
+  auto showPrefs = [&prefs](const char* heading) {
+    Heading(heading);
+    fputs(testbed::FileExists(prefs) ? testbed::ReadWholeFile(prefs).c_str() : "(none)", stdout);
+    printf("\n");
+  };
+  showPrefs("pwxuser.xml");
   ShowRegistrations(pc);
   RunHotSync(pc, "", "HotSync after the sync target and sync mode pages");
   ShowJournal(pc);
+  showPrefs("pwxuser.xml after the HotSync that ran the one-time action");
+  RunHotSync(pc, "", "The next HotSync: Outlook Tasks back to Full Synchronize");
+  ShowJournal(pc);
+  ShowActivityLog(pc);
   return true;
 }
 

@@ -68,6 +68,47 @@ void AnswerMessageBoxOk(HANDLE process, DWORD processId, HWND other, unsigned lo
   AwaitAnswerTaken(process, box, owner, timeoutMs);
 }
 
+namespace {
+
+struct BoxButtons {
+  std::string names;
+  std::string defaultName;
+};
+
+BOOL CALLBACK CollectButton(HWND child, LPARAM data) {
+  char className[32] = {};
+  GetClassNameA(child, className, sizeof className);
+  if (lstrcmpiA(className, "Button") != 0 || !IsWindowVisible(child)) return TRUE;
+  BoxButtons* buttons = reinterpret_cast<BoxButtons*>(data);
+  std::string text;
+  for (char c : WindowText(child)) {
+    if (c != '&') text += c;
+  }
+  if (!buttons->names.empty()) buttons->names += "|";
+  buttons->names += text;
+  if ((GetWindowLongA(child, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON) buttons->defaultName = text;
+  return TRUE;
+}
+
+// Whether the box shows an icon. Which one cannot be told from another process (the
+// handle of a system icon differs between processes); a screenshot shows it.
+std::string BoxIcon(HWND box) {
+  // The icon control of a message box: 0x14 on Windows, 1088 in Wine's template.
+  HWND control = GetDlgItem(box, 0x14);
+  if (!control) control = GetDlgItem(box, 1088);
+  if (!control || !IsWindowVisible(control)) return "none";
+  return SendMessageA(control, STM_GETICON, 0, 0) ? "shown" : "none";
+}
+
+}  // namespace
+
+void ReportMessageBoxButtons(HWND box) {
+  BoxButtons buttons;
+  EnumChildWindows(box, CollectButton, reinterpret_cast<LPARAM>(&buttons));
+  Say("message box buttons: %s default=%s icon=%s", buttons.names.c_str(),
+      buttons.defaultName.c_str(), BoxIcon(box).c_str());
+}
+
 bool FinishProcess(HANDLE process, unsigned long timeoutMs) {
   if (WaitForSingleObject(process, timeoutMs) != WAIT_OBJECT_0) {
     Say("exit code: timeout");

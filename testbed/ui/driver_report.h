@@ -19,6 +19,9 @@ void ReportMessageBox(HWND box);
 // and gone on. Reports "message box: none" when none comes.
 void AnswerMessageBoxOk(HANDLE process, DWORD processId, HWND other, unsigned long timeoutMs,
                         unsigned long settleMs);
+// Reports a message box's buttons, its default button and whether it shows an icon:
+// "message box buttons: Yes|No|Cancel default=Yes icon=shown".
+void ReportMessageBoxButtons(HWND box);
 
 // Waits for the process to end and reports its exit code; after `timeoutMs` it reports a
 // timeout, ends the process and returns false.
