@@ -47,6 +47,37 @@ UxWin* UxWindowBinding::ObjectOf(HWND hwnd) {
   return reinterpret_cast<UxWin*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
+namespace {
+
+const char kFocusBeforeDeactivation[] = "PairwellEx.FocusBeforeDeactivation";
+
+// A top-level window that is not a dialog gets the focus itself whenever it is activated
+// again (DefWindowProc), so a message box or a dialog it owned would leave a keyboard user
+// on the navigation list instead of the cell or button they were on. The child that had the
+// focus is kept at deactivation and given it back at activation, as dialogs do.
+bool KeepFocusAcrossActivation(HWND hwnd, WPARAM wParam, LRESULT* result) {
+  if (GetParent(hwnd)) return false;  // only the top-level window is activated
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(hwnd, focus)) {
+      SetPropA(hwnd, kFocusBeforeDeactivation, focus);
+    } else {
+      RemovePropA(hwnd, kFocusBeforeDeactivation);
+    }
+    return false;
+  }
+  HWND kept = static_cast<HWND>(RemovePropA(hwnd, kFocusBeforeDeactivation));
+  if (!kept || !IsWindow(kept) || !IsChild(hwnd, kept) || !IsWindowVisible(kept) ||
+      IsIconic(hwnd)) {
+    return false;
+  }
+  SetFocus(kept);
+  *result = 0;
+  return true;
+}
+
+}  // namespace
+
 bool RouteInputMessage(UxWin* object, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                        LRESULT* result) {
   UxInputHandler* handler = object->InputHandler();
@@ -65,6 +96,8 @@ bool RouteInputMessage(UxWin* object, HWND hwnd, UINT message, WPARAM wParam, LP
       *result = DefWindowProcA(hwnd, message, wParam, lParam);
       handler->OnUiStateChanged();
       return true;
+    case WM_ACTIVATE:
+      return KeepFocusAcrossActivation(hwnd, wParam, result);
     case WM_GETOBJECT:
       return AnswerGetObject(hwnd, handler->AccessibleSource(), wParam, lParam, result);
     default:

@@ -83,6 +83,9 @@ TEST_F(ConfigKeyboard, EveryPageWorksWithTheKeyboardAlone) {
       // User Settings: the user list, the grid, Tasks on the Outlook side, "PC to Handheld".
       Keys("shift+tab,down,return,tab") + Keys("tab,down,down,right") +
       Steps{"key", "return", "menu", "down,down,down,return"} +
+      // PC to Handheld asks whether for the next HotSync only: No, every HotSync. The box
+      // gone, the keyboard is back on the cell (not on the navigation list).
+      Steps{"answer", "no"} +
       // Option, then Advanced: every control in reading order, Space on the first box.
       Keys("shift+tab,shift+tab,down,return,tab") + Keys("tab") + Keys("tab") +
       Keys("tab") + Keys("tab") + Keys("down,return,tab") + Keys("tab") + Keys("space") +
