@@ -106,8 +106,7 @@ BackupStamp StampOfFileTime(const FILETIME& utc) {
   return stamp;
 }
 
-bool FileTimeOfStamp(const BackupStamp& stamp, FILETIME* utc) {
-  if (!utc || !IsRealStamp(stamp)) return false;
+SYSTEMTIME LocalTimeOfStamp(const BackupStamp& stamp) {
   SYSTEMTIME local = {};
   local.wYear = stamp.year;
   local.wMonth = stamp.month;
@@ -115,6 +114,12 @@ bool FileTimeOfStamp(const BackupStamp& stamp, FILETIME* utc) {
   local.wHour = stamp.hour;
   local.wMinute = stamp.minute;
   local.wSecond = stamp.second;
+  return local;
+}
+
+bool FileTimeOfStamp(const BackupStamp& stamp, FILETIME* utc) {
+  if (!utc || !IsRealStamp(stamp)) return false;
+  SYSTEMTIME local = LocalTimeOfStamp(stamp);
   SYSTEMTIME system;
   if (!TzSpecificLocalTimeToSystemTime(nullptr, &local, &system)) system = local;
   return SystemTimeToFileTime(&system, utc) != FALSE;

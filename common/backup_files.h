@@ -35,6 +35,8 @@ int CompareBackupStamps(const BackupStamp& a, const BackupStamp& b);
 
 // The stamp of a moment given as a file time (UTC), in local time, sequence 1.
 BackupStamp StampOfFileTime(const FILETIME& utc);
+// A stamp's second as a local time (the sequence is not part of it).
+SYSTEMTIME LocalTimeOfStamp(const BackupStamp& stamp);
 // The UTC file time of a stamp's second (the sequence is not part of it).
 bool FileTimeOfStamp(const BackupStamp& stamp, FILETIME* utc);
 

@@ -83,13 +83,7 @@ void ListBackups(const char* dataPath, BackupList* list) {
 }
 
 void FormatBackupTime(const BackupStamp& stamp, char* text, size_t capacity) {
-  SYSTEMTIME local = {};
-  local.wYear = stamp.year;
-  local.wMonth = stamp.month;
-  local.wDay = stamp.day;
-  local.wHour = stamp.hour;
-  local.wMinute = stamp.minute;
-  local.wSecond = stamp.second;
+  const SYSTEMTIME local = LocalTimeOfStamp(stamp);
   char date[64] = "";
   char time[64] = "";
   if (!GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &local, nullptr, date, sizeof date) ||
