@@ -160,14 +160,13 @@ TEST(SyncPagesScreenshot, SyncModeOneTimeQuestionAndThePendingCell) {
   PreparePc(pc);
   std::vector<std::string> steps = {
       "click", "97,126", "sleep", "300", "release", "page:310,155", "menu", "down,down,down,return",
-      "wait-window", "#32770", "sleep", "500",
-      "screenshot-window", Shot("sync_mode_once_question.png"), "answer", "yes",
+      "screenshot-box", Shot("sync_mode_once_question.png"), "answer", "yes",
       "move", "page:60,125", "sleep", "500", "screenshot", Shot("sync_mode_once.png"),
       "find-colour", "255,255,0", "208,270,575,286", "find-colour", "255,255,0",
       "560,270,575,286", "key", "escape"};
   DriverReport report = configtest::RunProgram(pc, {}, steps);
   ExpectSaved(report, "sync_mode_once.png");
-  EXPECT_EQ(0u, report.Value("screenshot-window").find(Shot("sync_mode_once_question.png")))
+  EXPECT_EQ(0u, report.Value("screenshot-box").find(Shot("sync_mode_once_question.png")))
       << report.output;
   EXPECT_NE(std::string::npos, report.output.find("message box answered: yes")) << report.output;
   EXPECT_GT(atoi(report.Value("find-colour 255,255,0 208,270,575,286").c_str()), 100)

@@ -84,7 +84,9 @@ TEST_F(CellStoreTest, OnlyAMarkedEntryWithAModeNameIsPending) {
     SyncCell cell = Read();
     EXPECT_EQ(c.pending, cell.oncePending);
     EXPECT_EQ(c.mode, cell.mode);
-    if (c.pending) EXPECT_EQ(c.onceMode, cell.onceMode);
+    if (c.pending) {
+      EXPECT_EQ(c.onceMode, cell.onceMode);
+    }
   }
 }
 

@@ -328,7 +328,9 @@ TEST_P(ConduitSwitch, EndsWholeOrAsItWas) {
   // Whatever is left, no registry holds an entry without a library.
   for (int r = 0; r < 2; ++r) {
     auto entry = recorder_.registry[r].find("PTod");
-    if (entry != recorder_.registry[r].end()) EXPECT_NE("", entry->second.library) << r;
+    if (entry != recorder_.registry[r].end()) {
+      EXPECT_NE("", entry->second.library) << r;
+    }
   }
 }
 
