@@ -164,7 +164,8 @@ TEST(SyncPagesScreenshot, SyncModeOneTimeQuestionAndThePendingCell) {
       "move", "page:60,125", "sleep", "500", "screenshot", Shot("sync_mode_once.png"),
       "find-colour", "255,255,0", "208,270,575,286", "find-colour", "255,255,0",
       "560,270,575,286", "key", "escape"};
-  DriverReport report = configtest::RunProgram(pc, {}, steps);
+  // On a desktop of its own, which draws the box's caption and frame as Windows does.
+  DriverReport report = configtest::RunProgram(pc, {}, steps, {"--desktop", "PWSyncModeOnce"});
   ExpectSaved(report, "sync_mode_once.png");
   EXPECT_EQ(0u, report.Value("screenshot-box").find(Shot("sync_mode_once_question.png")))
       << report.output;
