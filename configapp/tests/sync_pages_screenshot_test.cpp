@@ -158,14 +158,14 @@ TEST(SyncPagesScreenshot, SyncModeNoteOnFastForTheSideThatRunsSecond) {
 TEST(SyncPagesScreenshot, SyncModeOneTimeQuestionAndThePendingCell) {
   testbed::SimulatedPc pc("Config.Screenshot.SyncModeOnce");
   PreparePc(pc);
+  testbed::LetWineDrawFrames();  // the question box's caption and frame, with no window manager
   std::vector<std::string> steps = {
       "click", "97,126", "sleep", "300", "release", "page:310,155", "menu", "down,down,down,return",
       "screenshot-box", Shot("sync_mode_once_question.png"), "answer", "yes",
       "move", "page:60,125", "sleep", "500", "screenshot", Shot("sync_mode_once.png"),
       "find-colour", "255,255,0", "208,270,575,286", "find-colour", "255,255,0",
       "560,270,575,286", "key", "escape"};
-  // On a desktop of its own, which draws the box's caption and frame as Windows does.
-  DriverReport report = configtest::RunProgram(pc, {}, steps, {"--desktop", "PWSyncModeOnce"});
+  DriverReport report = configtest::RunProgram(pc, {}, steps);
   ExpectSaved(report, "sync_mode_once.png");
   EXPECT_EQ(0u, report.Value("screenshot-box").find(Shot("sync_mode_once_question.png")))
       << report.output;
