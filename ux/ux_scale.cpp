@@ -2,6 +2,8 @@
 // because older Windows lack the per-window calls.
 #include "ux_scale.h"
 
+#include "library_loading.h"
+
 namespace {
 
 int g_uxDpi = kBaseDpi;
@@ -9,9 +11,10 @@ int g_uxDpi = kBaseDpi;
 typedef UINT(WINAPI* DpiForWindowFn)(HWND);
 typedef UINT(WINAPI* DpiForSystemFn)();
 
-FARPROC User32Function(const char* name) {
+template <typename Fn>
+Fn User32Function(const char* name) {
   HMODULE user32 = GetModuleHandleA("user32.dll");  // loaded with every GUI program
-  return user32 ? GetProcAddress(user32, name) : nullptr;
+  return user32 ? LibraryFunction<Fn>(user32, name) : nullptr;
 }
 
 int ScreenDpi() {
@@ -35,8 +38,7 @@ RECT ScaleRectAt(const RECT& r, int dpi) {
 
 int WindowDpi(HWND window) {
   if (!window) return kBaseDpi;
-  static const DpiForWindowFn dpiForWindow =
-      reinterpret_cast<DpiForWindowFn>(reinterpret_cast<void*>(User32Function("GetDpiForWindow")));
+  static const DpiForWindowFn dpiForWindow = User32Function<DpiForWindowFn>("GetDpiForWindow");
   if (dpiForWindow) {
     UINT dpi = dpiForWindow(window);
     if (dpi > 0) return static_cast<int>(dpi);
@@ -45,8 +47,7 @@ int WindowDpi(HWND window) {
 }
 
 int SystemDpi() {
-  static const DpiForSystemFn dpiForSystem =
-      reinterpret_cast<DpiForSystemFn>(reinterpret_cast<void*>(User32Function("GetDpiForSystem")));
+  static const DpiForSystemFn dpiForSystem = User32Function<DpiForSystemFn>("GetDpiForSystem");
   if (dpiForSystem) {
     UINT dpi = dpiForSystem();
     if (dpi > 0) return static_cast<int>(dpi);

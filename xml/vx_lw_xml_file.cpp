@@ -17,19 +17,18 @@ namespace {
 const DWORD kReplaceRetryMs = 2000;
 const DWORD kReplaceRetryStepMs = 50;
 
-// Whether the replace failed because someone holds the file open. Windows answers "access
-// denied" for that too, so a target that is read-only is told apart: it fails at once.
-bool IsReadOnly(const char* path) {
+bool HasAttribute(const char* path, DWORD attribute) {
   DWORD attributes = GetFileAttributesA(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & attribute);
 }
 
+// Whether the replace failed because someone holds the file open. Windows answers "access
+// denied" for that too; a read-only target is refused before the first try, and a folder
+// in the file's place is no file anyone holds.
 bool HeldByAnotherProgram(DWORD error, const char* to) {
   if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return true;
-  if (error != ERROR_ACCESS_DENIED) return false;
-  DWORD attributes = GetFileAttributesA(to);
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_READONLY) &&
-         !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  return error == ERROR_ACCESS_DENIED && GetFileAttributesA(to) != INVALID_FILE_ATTRIBUTES &&
+         !HasAttribute(to, FILE_ATTRIBUTE_DIRECTORY);
 }
 #endif
 
@@ -48,7 +47,7 @@ bool VxLwXMLReplaceFile(const char* from, const char* to) {
   if (!from || !to) return false;
 #ifdef _WIN32
   // Windows refuses to replace a read-only file; Wine would replace it.
-  if (IsReadOnly(to)) {
+  if (HasAttribute(to, FILE_ATTRIBUTE_READONLY)) {
     SetLastError(ERROR_ACCESS_DENIED);
     return false;
   }

@@ -97,14 +97,7 @@ class ConfigScaleScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
     testbed::LetWineDrawFrames();
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0,
-                        KEY_SET_VALUE, nullptr, &key, nullptr) == ERROR_SUCCESS) {
-      static const char kOff[] = "0";  // text in its exact colour
-      RegSetValueExA(key, "FontSmoothing", 0, REG_SZ, reinterpret_cast<const BYTE*>(kOff),
-                     sizeof(kOff));
-      RegCloseKey(key);
-    }
+    testbed::KeepTextColoursExact();
     configtest::PreparePc(pc_);
     pc_.SetSetting("PWWOption", "FirstRun", "0");
     folder_ = testbed::ScreenshotFolder(PW_SCREENSHOT_DIR);

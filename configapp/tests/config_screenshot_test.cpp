@@ -20,23 +20,12 @@ namespace {
 using configtest::DriverReport;
 using configtest::RunProgram;
 
-void SetUserText(const char* key, const char* name, const char* value) {
-  HKEY handle = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle,
-                      nullptr) != ERROR_SUCCESS) {
-    return;
-  }
-  RegSetValueExA(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
-                 static_cast<DWORD>(lstrlenA(value) + 1));
-  RegCloseKey(handle);
-}
-
 class ConfigScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
     // Text in its exact colour; menus that stay open without a window manager.
-    SetUserText("Control Panel\\Desktop", "FontSmoothing", "0");
-    SetUserText("Software\\Wine\\X11 Driver", "Managed", "N");
+    testbed::KeepTextColoursExact();
+    testbed::LetWineDrawFrames();
     configtest::PreparePc(pc_);
     pc_.SetSetting("PWWOption", "FirstRun", "0");
     folder_ = testbed::ScreenshotFolder(PW_SCREENSHOT_DIR);

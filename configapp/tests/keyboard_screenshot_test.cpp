@@ -20,17 +20,6 @@ namespace {
 using configtest::DriverReport;
 using configtest::RunProgram;
 
-void SetUserText(const char* key, const char* name, const char* value) {
-  HKEY handle = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle,
-                      nullptr) != ERROR_SUCCESS) {
-    return;
-  }
-  RegSetValueExA(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
-                 static_cast<DWORD>(lstrlenA(value) + 1));
-  RegCloseKey(handle);
-}
-
 int Count(const DriverReport& report, const std::string& step) {
   return atoi(report.Value(step).c_str());
 }
@@ -48,8 +37,8 @@ const char kSaveNowButton[] = "333,269,423,291";    // around "Save Now!"
 
 TEST(KeyboardScreenshot, TheFocusCueShowsOnlyAfterTheFirstKey) {
   // Text in its exact colour; menus that stay open without a window manager.
-  SetUserText("Control Panel\\Desktop", "FontSmoothing", "0");
-  SetUserText("Software\\Wine\\X11 Driver", "Managed", "N");
+  testbed::KeepTextColoursExact();
+  testbed::LetWineDrawFrames();
   testbed::SimulatedPc pc("Config.Keyboard.Screenshot");
   configtest::PreparePc(pc);
   pc.SetSetting("PWWOption", "FirstRun", "0");

@@ -8,16 +8,24 @@
 
 namespace testbed {
 
-void LetWineDrawFrames() {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0,
-                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+namespace {
+
+void SetUserText(const char* key, const char* name, const char* value) {
+  HKEY handle = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle,
+                      nullptr) != ERROR_SUCCESS) {
     return;
   }
-  static const char kNo[] = "N";
-  RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(kNo), sizeof(kNo));
-  RegCloseKey(key);
+  RegSetValueExA(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                 static_cast<DWORD>(lstrlenA(value) + 1));
+  RegCloseKey(handle);
 }
+
+}  // namespace
+
+void LetWineDrawFrames() { SetUserText("Software\\Wine\\X11 Driver", "Managed", "N"); }
+
+void KeepTextColoursExact() { SetUserText("Control Panel\\Desktop", "FontSmoothing", "0"); }
 
 bool SetDisplayDpi(int dpi) {
   HKEY key = nullptr;

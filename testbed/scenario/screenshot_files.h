@@ -10,6 +10,9 @@ namespace testbed {
 // The test display has no window manager: with the prefix's X11 driver "Managed"="N" Wine
 // draws captions and frames itself, as Windows would, and popup menus stay open.
 void LetWineDrawFrames();
+// No font smoothing for the programs started from now on: text keeps its exact colour, so
+// that a check can find it by colour.
+void KeepTextColoursExact();
 
 // The display scale of the programs started from now on, as the control panel sets it for
 // the user: LogPixels (96 is 100 %, 144 is 150 %, ...) under HKCU\Control Panel\Desktop,
